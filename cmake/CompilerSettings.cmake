@@ -1,0 +1,18 @@
+# Settings shared by every target of our own.
+
+# Floating-point results must be bit-exact: every intermediate is rounded to
+# its declared type, nothing is fused or reassociated.
+add_compile_options(-ffp-contract=off -fno-fast-math)
+
+if(ENABLE_SANITIZERS)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Warnings as errors for our own code; third-party headers come in as system
+# headers and are not affected.
+function(project_warnings target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wnon-virtual-dtor
+    -Wold-style-cast -Woverloaded-virtual -Werror)
+endfunction()

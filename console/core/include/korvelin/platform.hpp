@@ -1,0 +1,45 @@
+// The one seam between the console program and the machine it runs on:
+// key presses, waiting (while the window keeps showing the screen), the beep
+// and the end of the program. The SDL window implements it for real; tests
+// use a scripted implementation with a virtual clock.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+#include "korvelin/screen_buffer.hpp"
+
+namespace korvelin {
+
+// A key press as the keyboard delivers it: a one-byte code (Enter 13,
+// Backspace 8, Tab 9, Esc 27, a character its code page 437 code), or a
+// two-byte code (cursor keys, Home, End, Insert, Delete, Page Up/Down,
+// function keys), where `code` is the second byte.
+struct KeyPress {
+    std::uint8_t code = 0;
+    bool extended = false;  // a two-byte code
+
+    friend bool operator==(const KeyPress&, const KeyPress&) = default;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Takes the oldest press from the type-ahead buffer, if there is one.
+    virtual std::optional<KeyPress> TakeKey() = 0;
+
+    // Lets about `duration` pass while the window goes on showing `screen`
+    // on its own schedule. When the user has closed the window, the program
+    // ends here (ExitProgram) instead of returning.
+    virtual void Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) = 0;
+
+    // Queues the beep's tone to the sound output and returns at once.
+    virtual void StartBeep() = 0;
+
+    // Ends the program with exit status 0; the window closes.
+    [[noreturn]] virtual void ExitProgram() = 0;
+};
+
+}  // namespace korvelin
