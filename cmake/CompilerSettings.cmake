@@ -4,6 +4,16 @@
 # its declared type, nothing is fused or reassociated.
 add_compile_options(-ffp-contract=off -fno-fast-math)
 
+option(BUILD_FUZZERS "Build the libFuzzer targets (needs clang)" OFF)
+option(WARNINGS_AS_ERRORS "Treat warnings in our own code as errors" ON)
+
+if(BUILD_FUZZERS)
+  # Every library the fuzz targets link is instrumented for coverage and
+  # checked by the sanitizers; the targets themselves link libFuzzer.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(ENABLE_SANITIZERS)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
@@ -14,5 +24,5 @@ endif()
 function(project_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wnon-virtual-dtor
-    -Wold-style-cast -Woverloaded-virtual -Werror)
+    -Wold-style-cast -Woverloaded-virtual $<$<BOOL:${WARNINGS_AS_ERRORS}>:-Werror>)
 endfunction()
