@@ -1,0 +1,63 @@
+// A Platform for tests: key presses queued up front (any number), a virtual
+// clock that waits without sleeping, and a record of beeps and pauses. When
+// a key is polled for and none is left, the next wait closes the window: the
+// program ends by throwing ProgramEnded, so a test can run a whole dialogue
+// and then look at the last screen shown.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korvelin/platform.hpp"
+#include "korvelin/screen_buffer.hpp"
+
+namespace korvelin::testing {
+
+struct ProgramEnded {
+    // True when the program itself called ExitProgram; false when it ended
+    // because the scripted keys ran out (the window was closed).
+    bool byExitProgram = false;
+};
+
+class ScriptedPlatform : public Platform {
+  public:
+    // Each byte one key press with that one-byte code.
+    void QueueKeys(std::string_view codes);
+    void QueueKey(std::uint8_t code);
+    // A key with a two-byte code (cursor keys, Delete, function keys).
+    void QueueExtendedKey(std::uint8_t code);
+
+    std::optional<KeyPress> TakeKey() override;
+    void Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) override;
+    void StartBeep() override;
+    [[noreturn]] void ExitProgram() override;
+
+    std::chrono::milliseconds Now() const { return now_; }
+    // Virtual time at which each beep started.
+    const std::vector<std::chrono::milliseconds>& Beeps() const { return beeps_; }
+    // Every wait other than the 10 ms polls for a key.
+    const std::vector<std::chrono::milliseconds>& Pauses() const { return pauses_; }
+    std::size_t KeysLeft() const { return keys_.size(); }
+    // The screen as it was handed to the latest wait.
+    const ScreenBuffer& LastScreen() const { return lastScreen_; }
+
+  private:
+    std::deque<KeyPress> keys_;
+    std::chrono::milliseconds now_{0};
+    std::vector<std::chrono::milliseconds> beeps_;
+    std::vector<std::chrono::milliseconds> pauses_;
+    ScreenBuffer lastScreen_;
+    bool pollFoundNothing_ = false;
+};
+
+// The 80 characters of a screen row (1 to 25), as text.
+std::string RowText(const ScreenBuffer& screen, int row);
+// A text padded with blanks to a whole row of 80 characters.
+std::string WholeRow(std::string_view text);
+
+}  // namespace korvelin::testing
