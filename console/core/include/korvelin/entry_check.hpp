@@ -1,0 +1,36 @@
+// Whether a typed entry fits its destination, and the value it gives. Line
+// input checks the whole entry after every key and refuses a key that would
+// make it unfit, so an entry being typed must pass while it is still only
+// the beginning of a number ("-", ".", "1E-").
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace korvelin {
+
+enum class Destination { Text, Number };
+
+struct EntryCheck {
+    bool valid = false;
+    // The text for a text destination, the nearest single for a number
+    // destination (a number past the largest single may give infinity).
+    // Meaningless when not valid.
+    std::variant<std::string, float> value;
+};
+
+// The entry is one field: a double quote that opens it starts a quoted field
+// ending at the next double quote, and nothing may follow that; a comma
+// outside quotes would start a second field and is not valid. Blanks are
+// kept as typed.
+//
+// A number field is empty (0), a whole number "&", "&H" + up to 16 hex
+// digits or "&O" + up to 22 octal digits, or a decimal number with an
+// optional "-", a mantissa of at most 8 significant digits when it has
+// decimals, and an optional exponent "E"; its magnitude must lie within the
+// range of a single (decimal exponent of its first digit from -44 to 39,
+// compared digit by digit with 1401298 and 3402823 at the two ends).
+[[nodiscard]] EntryCheck CheckEntry(std::string_view entry, Destination destination);
+
+}  // namespace korvelin
