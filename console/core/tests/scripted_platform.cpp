@@ -13,11 +13,15 @@ void ScriptedPlatform::QueueKeys(std::string_view codes) {
 }
 
 void ScriptedPlatform::QueueKey(std::uint8_t code) {
-    keys_.push_back(KeyPress{code, false});
+    keys_.push_back({KeyPress{code, false}});
 }
 
 void ScriptedPlatform::QueueExtendedKey(std::uint8_t code) {
-    keys_.push_back(KeyPress{code, true});
+    keys_.push_back({KeyPress{code, true}});
+}
+
+void ScriptedPlatform::QueueSnapshot() {
+    keys_.push_back({KeyPress{}, true});
 }
 
 std::optional<KeyPress> ScriptedPlatform::TakeKey() {
@@ -25,13 +29,21 @@ std::optional<KeyPress> ScriptedPlatform::TakeKey() {
         pollFoundNothing_ = true;
         return std::nullopt;
     }
-    const KeyPress key = keys_.front();
+    const ScriptStep step = keys_.front();
     keys_.pop_front();
-    return key;
+    if (step.snapshot) {
+        snapshotDue_ = true;
+        return std::nullopt;
+    }
+    return step.key;
 }
 
 void ScriptedPlatform::Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) {
     lastScreen_ = screen;
+    if (snapshotDue_) {
+        snapshots_.push_back(screen);
+        snapshotDue_ = false;
+    }
     if (pollFoundNothing_ && keys_.empty()) {
         throw ProgramEnded{false};
     }

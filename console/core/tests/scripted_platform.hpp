@@ -31,6 +31,9 @@ class ScriptedPlatform : public Platform {
     void QueueKey(std::uint8_t code);
     // A key with a two-byte code (cursor keys, Delete, function keys).
     void QueueExtendedKey(std::uint8_t code);
+    // At this point of the script the next poll finds no key, and the screen
+    // handed to the wait that follows is kept in Snapshots().
+    void QueueSnapshot();
 
     std::optional<KeyPress> TakeKey() override;
     void Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) override;
@@ -45,13 +48,20 @@ class ScriptedPlatform : public Platform {
     std::size_t KeysLeft() const { return keys_.size(); }
     // The screen as it was handed to the latest wait.
     const ScreenBuffer& LastScreen() const { return lastScreen_; }
+    const std::vector<ScreenBuffer>& Snapshots() const { return snapshots_; }
 
   private:
-    std::deque<KeyPress> keys_;
+    struct ScriptStep {
+        KeyPress key;
+        bool snapshot = false;
+    };
+    std::deque<ScriptStep> keys_;
     std::chrono::milliseconds now_{0};
     std::vector<std::chrono::milliseconds> beeps_;
     std::vector<std::chrono::milliseconds> pauses_;
     ScreenBuffer lastScreen_;
+    std::vector<ScreenBuffer> snapshots_;
+    bool snapshotDue_ = false;
     bool pollFoundNothing_ = false;
 };
 

@@ -1,0 +1,51 @@
+// Reads one reply from the keyboard: prints the prompt, echoes each accepted
+// key, checks the whole entry after every key and takes back at once a key
+// that would make it unfit for its destination, so Enter always ends the
+// read with a valid entry.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "korvelin/entry_check.hpp"
+#include "korvelin/screen_printing.hpp"
+#include "korvelin/text_screen.hpp"
+
+namespace korvelin {
+
+inline constexpr std::size_t MaxEntryLength = 255;
+
+class LineInput {
+  public:
+    // The screen copies that a take-back needs are made here, once, so that
+    // a read can never fail for lack of memory.
+    explicit LineInput(TextScreen& screen);
+
+    LineInput(const LineInput&) = delete;
+    LineInput& operator=(const LineInput&) = delete;
+
+    // Both print the prompt as it is (no make fit, nothing added) and return
+    // after Enter with the cursor in column 1 of the next row. When the
+    // window is closed during the read, the program ends instead.
+    [[nodiscard]] std::string ReadText(std::string_view prompt);
+    [[nodiscard]] float ReadNumber(std::string_view prompt);
+
+  private:
+    decltype(EntryCheck::value) Read(std::string_view prompt, Destination destination);
+    std::uint8_t WaitForKey();
+    // Drops the entry's last character and shows the entry again as if that
+    // character had never been typed, wherever wraps and scrolls had put it.
+    void TakeBack();
+    void CheckEntryAfterChange();
+
+    TextScreen& screen_;
+    ScreenState saved_;  // the screen just after the prompt
+    ScreenState work_;   // where a shortened entry is printed again
+    std::string entry_;
+    Destination destination_ = Destination::Text;
+    decltype(EntryCheck::value) value_;
+    int pendingBlanks_ = 0;  // blanks a Tab has still to add
+};
+
+}  // namespace korvelin

@@ -1,0 +1,117 @@
+#include "korvelin/line_input.hpp"
+
+#include <chrono>
+#include <utility>
+
+namespace korvelin {
+namespace {
+
+constexpr std::chrono::milliseconds KeyPoll{10};
+constexpr int TabWidth = 8;
+
+namespace Key {
+constexpr std::uint8_t Bell = 7;
+constexpr std::uint8_t Backspace = 8;
+constexpr std::uint8_t Tab = 9;
+constexpr std::uint8_t Enter = 13;
+constexpr std::uint8_t Blank = ' ';
+}  // namespace Key
+
+bool IsIgnoredControlCode(std::uint8_t code) {
+    return code == 10 || code == 11 || code == 12 || (code >= 28 && code <= 31);
+}
+
+decltype(EntryCheck::value) EmptyValue(Destination destination) {
+    if (destination == Destination::Text) {
+        return std::string();
+    }
+    return 0.0f;
+}
+
+}  // namespace
+
+LineInput::LineInput(TextScreen& screen) : screen_(screen) {
+    entry_.reserve(MaxEntryLength + 1);
+}
+
+std::string LineInput::ReadText(std::string_view prompt) {
+    return std::get<std::string>(Read(prompt, Destination::Text));
+}
+
+float LineInput::ReadNumber(std::string_view prompt) {
+    return std::get<float>(Read(prompt, Destination::Number));
+}
+
+decltype(EntryCheck::value) LineInput::Read(std::string_view prompt, Destination destination) {
+    screen_.PrintRaw(prompt, false);
+    destination_ = destination;
+    value_ = EmptyValue(destination);
+    saved_ = screen_.State();
+    const bool cursorWasVisible = screen_.Buffer().cursorVisible;
+    screen_.SetCursorVisible(true);
+    entry_.clear();
+    pendingBlanks_ = 0;
+
+    for (;;) {
+        const std::uint8_t code = WaitForKey();
+        if (code == Key::Enter) {
+            break;
+        }
+        if (code == Key::Backspace) {
+            TakeBack();
+        } else if (code == Key::Tab) {
+            pendingBlanks_ = TabWidth - static_cast<int>(entry_.size() % TabWidth);
+        } else if (code == Key::Bell) {
+            screen_.PrintRaw("\a", false);  // a pause, no cell
+        } else if (IsIgnoredControlCode(code)) {
+            continue;
+        } else if (entry_.size() < MaxEntryLength) {
+            const char character = static_cast<char>(code);
+            entry_ += character;
+            screen_.PrintRaw(std::string_view(&character, 1), false);
+            CheckEntryAfterChange();
+        }
+    }
+
+    screen_.EndLine();
+    screen_.SetCursorVisible(cursorWasVisible);
+    return std::move(value_);
+}
+
+std::uint8_t LineInput::WaitForKey() {
+    if (pendingBlanks_ > 0) {
+        --pendingBlanks_;
+        return Key::Blank;
+    }
+    for (;;) {
+        if (const auto key = screen_.GetPlatform().TakeKey()) {
+            if (!key->extended) {
+                return key->code;
+            }
+            continue;  // cursor and function keys do nothing
+        }
+        screen_.GetPlatform().Wait(KeyPoll, screen_.Buffer());
+    }
+}
+
+void LineInput::CheckEntryAfterChange() {
+    EntryCheck check = CheckEntry(entry_, destination_);
+    if (check.valid) {
+        value_ = std::move(check.value);
+    } else {
+        TakeBack();
+    }
+}
+
+void LineInput::TakeBack() {
+    if (entry_.empty()) {
+        return;
+    }
+    entry_.pop_back();
+    work_ = saved_;
+    PrintRaw(work_, entry_, false, nullptr);
+    screen_.ShowCopy(work_);
+    CheckEntryAfterChange();
+}
+
+}  // namespace korvelin
