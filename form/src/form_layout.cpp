@@ -1,0 +1,165 @@
+#include "form_layout.hpp"
+
+#include <array>
+
+namespace tessaly {
+
+QRect TwipsToPixels(TwipRect twips) {
+    return {TwipsToPixels(twips.left), TwipsToPixels(twips.top), TwipsToPixels(twips.width),
+            TwipsToPixels(twips.height)};
+}
+
+namespace {
+
+using enum ControlKind;
+
+constexpr std::string_view FfTubeGmTip = "Enter published Gm value (from tube manual).";
+constexpr std::string_view ReferenceTip = "For reference only.";
+constexpr std::string_view XSelectTip = "Set TT-1B X-Select switch to this value.";
+constexpr std::string_view RetmaTip = "RETMA Gm reject value is 65% of published factory-fresh Gm.";
+constexpr std::string_view SignalTip = "Set TT-1B Signal switch to this value.";
+constexpr std::string_view PropUMhosTip = "TT-1B Gm meter indication (1-3000).";
+constexpr std::string_view TrueGmTip =
+    "Calculated tube Gm (based on entered Proportional uMhos value).";
+
+// Builders for each kind of row; every field left out keeps its default.
+constexpr ControlSpec Control(ControlKind kind, std::string_view name, int tabIndex,
+                              TwipRect twips) {
+    ControlSpec spec;
+    spec.kind = kind;
+    spec.name = name;
+    spec.tabIndex = tabIndex;
+    spec.twips = twips;
+    return spec;
+}
+
+constexpr ControlSpec EntryBox(std::string_view name, int tabIndex, TwipRect twips,
+                               std::string_view toolTip, std::string_view captionLabel) {
+    ControlSpec spec = Control(TextBox, name, tabIndex, twips);
+    spec.toolTip = toolTip;
+    spec.captionLabel = captionLabel;
+    return spec;
+}
+
+// Read-out boxes: read-only and grey at start-up.
+constexpr ControlSpec ReadOut(std::string_view name, int tabIndex, TwipRect twips,
+                              std::string_view toolTip, std::string_view captionLabel) {
+    ControlSpec spec = EntryBox(name, tabIndex, twips, toolTip, captionLabel);
+    spec.locked = true;
+    spec.grey = true;
+    return spec;
+}
+
+constexpr ControlSpec Caption(std::string_view name, int tabIndex, TwipRect twips,
+                              std::string_view caption, std::string_view toolTip) {
+    ControlSpec spec = Control(Label, name, tabIndex, twips);
+    spec.caption = caption;
+    spec.toolTip = toolTip;
+    return spec;
+}
+
+constexpr ControlSpec GuideLine(std::string_view name, int tabIndex, TwipRect twips,
+                                std::string_view caption, std::string_view toolTip = {}) {
+    ControlSpec spec = Caption(name, tabIndex, twips, caption, toolTip);
+    spec.inFrame = true;
+    return spec;
+}
+
+constexpr ControlSpec Button(std::string_view name, int tabIndex, TwipRect twips,
+                             std::string_view caption, std::string_view toolTip, bool enabled,
+                             bool isDefault = false) {
+    ControlSpec spec = Control(PushButton, name, tabIndex, twips);
+    spec.caption = caption;
+    spec.toolTip = toolTip;
+    spec.enabled = enabled;
+    spec.isDefault = isDefault;
+    return spec;
+}
+
+constexpr ControlSpec GroupFrame(std::string_view name, int tabIndex, TwipRect twips,
+                                 std::string_view caption) {
+    ControlSpec spec = Control(Frame, name, tabIndex, twips);
+    spec.caption = caption;
+    return spec;
+}
+
+// clang-format off
+constexpr std::array Controls{
+    EntryBox("txt_FfTubeGm", 0, {360, 600, 2415, 375}, FfTubeGmTip, "Label1"),
+    ReadOut("txt_MtrFsGm", 1, {360, 2160, 2415, 375}, ReferenceTip, "Label2"),
+    ReadOut("txt_FsMtrFfTube", 2, {360, 3720, 2415, 375},
+            "75-90% if possible; otherwise 50-100%.", "Label3"),
+    ReadOut("txt_XSwSet", 3, {360, 5280, 2415, 375}, XSelectTip, "Label4"),
+    ReadOut("txt_Retma65", 4, {3600, 600, 2415, 375}, RetmaTip, "Label5"),
+    ReadOut("txt_MtrRejVal", 5, {3600, 2160, 2415, 375}, ReferenceTip, "Label6"),
+    ReadOut("txt_MtrUMhoMult", 6, {3600, 3720, 2415, 375}, ReferenceTip, "Label7"),
+    ReadOut("txt_SigSwSet", 7, {3600, 5280, 2415, 375}, SignalTip, "Label8"),
+    // The meter-reading entry stays read-only until START has set up a tube:
+    // a key typed there earlier would disable START with nothing to enable it.
+    ReadOut("txt_PropUMhos", 8, {6840, 600, 2415, 375}, PropUMhosTip, "Label9"),
+    ReadOut("txt_TrueGm", 9, {6840, 2160, 2415, 375}, TrueGmTip, "Label10"),
+    Button("btn_GmCalc", 10, {6960, 2760, 2175, 495}, "TRUE GM CALC",
+           "Click this button after entering Proportional uMhos.", false),
+    Button("btn_Start", 11, {6960, 3600, 2175, 495}, "START",
+           "Click this button to begin calculations after entering Factory-Fresh Tube Gm.",
+           true, true),
+    Button("btn_Clear", 12, {6960, 4440, 2175, 495}, "CLEAR",
+           "Clear all text boxes and return to start-up screen.", false),
+    Button("btn_Quit", 13, {6960, 5160, 2175, 495}, "QUIT", "Close program.", true),
+    Caption("Label1", 14, {360, 240, 2535, 375}, "Factory-Fresh Tube Gm", FfTubeGmTip),
+    Caption("Label2", 15, {480, 1800, 2295, 255}, "Meter Full-Scale Gm", ReferenceTip),
+    Caption("Label3", 16, {240, 3120, 2775, 495},
+            "% FS uMho Meter Reading    for Factory-Fresh Tube",
+            "75-90% if possible; otherwise 50-100%"),
+    Caption("Label4", 17, {360, 4680, 2535, 495},
+            " X-Select Switch Setting     (0.5/1/2/3/4/5/6/7/8 )", XSelectTip),
+    Caption("Label5", 18, {3600, 240, 2535, 255}, "RETMA 65% Reject Gm", RetmaTip),
+    Caption("Label6", 19, {3840, 1560, 2295, 495}, "Meter Proportional uMho Reject Value",
+            ReferenceTip),
+    Caption("Label7", 20, {3840, 3120, 2295, 495},
+            " Meter Proportional          uMho Multiplier", "For reference only"),
+    Caption("Label8", 21, {3720, 4680, 2295, 495},
+            "Signal Switch Setting              (1/2/4/8)", SignalTip),
+    Caption("Label9", 22, {7080, 240, 2175, 255}, "Proportional uMhos", PropUMhosTip),
+    Caption("Label10", 23, {7560, 1800, 1215, 255}, "True Gm", TrueGmTip),
+    GroupFrame(GuideFrameName, 24, {9840, 240, 6015, 5415}, "Program Operating Guide"),
+    GuideLine("Label11", 25, {120, 480, 5655, 495},
+              "1. Enter \"Factory-Fresh Tube Gm\" value (uMhos; from tube manual) then click "
+              "\"START\" to begin calculations.",
+              "Also note that Factory-Fresh Tube Gm depends upon tube electrode voltages, so "
+              "check these carefully."),
+    GuideLine("Label12", 26, {120, 1080, 5655, 975},
+              "2. Confirm that \"% FS Meter Reading for Factory-Fresh Tube\" is 75-90% (i.e., "
+              "close to full-scale). If outside this range, change \"X-Select Switch Setting\"  "
+              "(clicking  the Up/Dn arrows) as required for improved result.",
+              "Best TT-1B accuracy is achieved when its Proportional uMho meter reading is near "
+              "full-scale."),
+    GuideLine("Label13", 27, {120, 2160, 5655, 975},
+              "3. If 75-90% full-scale reading cannot be obtained,      click the \"X-Select "
+              "Switch\" Up/Dn arrows to a value that yields a full-scale reading for highest "
+              "obtainable value between 50-100%.",
+              "In some cases, this full-scale reading will be as low as 50% and as high as "
+              "100%. Even so, good results will still be obtained."),
+    GuideLine("Label14", 28, {120, 4080, 5775, 495},
+              "5. Enter Proportional uMhos (1-3,000; from TT-1B Gm meter) in \"Proportional "
+              "uMhos\" text box."),
+    GuideLine("Label16", 29, {120, 5040, 5535, 255},
+              "7. Also see ToolTip text for helpful information."),
+    Control(Stepper, "VScroll1", 30, {2880, 5160, 255, 615}),
+    GuideLine("Label15", 32, {120, 4680, 5655, 375},
+              "6. Click \"TRUE GM CALC\" to compute \"True Gm\"."),
+    Caption("Label17", 33, {480, 1080, 2415, 255}, " (From Tube Manual)", FfTubeGmTip),
+    Caption("Label18", 34, {7080, 1080, 2175, 255}, "(From TT-1B Meter)", PropUMhosTip),
+    GuideLine("Label19", 41, {120, 3240, 5655, 735},
+              "4. Set the TT-1B X-Select and Signal switches to the calculated values and "
+              "conduct the Proportional uMho measurement."),
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const ControlSpec> FormControls() {
+    return Controls;
+}
+
+}  // namespace tessaly

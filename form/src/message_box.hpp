@@ -1,0 +1,16 @@
+// How the form tells the user about a refused entry.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tessaly {
+
+inline constexpr const char* MessageTitle = "Tessaly";
+
+// A modal message box over `parent` with the message as its text, one OK
+// button, no icon and the program's title; returns when OK is pressed.
+void ShowMessageBox(QWidget* parent, const QString& message);
+
+}  // namespace tessaly
