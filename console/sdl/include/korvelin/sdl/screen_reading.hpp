@@ -1,0 +1,44 @@
+// Reads a picture of the window back into characters and colours, by
+// matching each 8 x 16 cell against the glyphs. Used to check screenshots of
+// the real window.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "korvelin/screen_buffer.hpp"
+#include "korvelin/sdl/frame_renderer.hpp"
+
+namespace korvelin {
+
+struct ReadCell {
+    std::uint8_t character = ' ';
+    int background = 0;
+    // Unknown when the cell shows a single colour: it then reads as a blank
+    // in that background (a full block reads the same way).
+    std::optional<int> foreground;
+    bool matched = true;  // false: the cell matches no glyph
+};
+
+struct CursorPlace {
+    int row = 1;  // counted from 1
+    int column = 1;
+};
+
+struct ScreenReading {
+    std::array<ReadCell, ScreenRows * ScreenColumns> cells{};
+    std::optional<CursorPlace> cursor;  // where an underline cursor was seen
+    int unmatchedCells = 0;
+
+    const ReadCell& At(int row, int column) const {
+        return cells[static_cast<std::size_t>((row - 1) * ScreenColumns + (column - 1))];
+    }
+};
+
+// Where several codes share a picture (0, 32 and 255 are all blank), the
+// printable one wins. Colours are taken as the nearest palette colour.
+ScreenReading ReadScreen(std::span<const Pixel, FramePixelCount> frame);
+
+}  // namespace korvelin

@@ -1,0 +1,82 @@
+// The console program's platform in an SDL2 window: the screen drawn through
+// the window surface (no OpenGL), key presses from the window's events, the
+// beep queued to the sound device. Everything runs on the caller's thread:
+// Wait() handles the events and redraws.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "korvelin/platform.hpp"
+#include "korvelin/screen_buffer.hpp"
+#include "korvelin/sdl/palette.hpp"
+#include "korvelin/type_ahead_buffer.hpp"
+
+struct SDL_Window;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace korvelin {
+
+// Exit statuses when the program cannot start.
+inline constexpr int ExitNoSoundDevice = 111;     // no sound device opens
+inline constexpr int ExitSoundNotPlayable = 222;  // the device cannot be set up for playing
+inline constexpr int ExitNoWindow = 1;            // the window cannot be made
+
+class SdlPlatform;
+struct SdlPlatformOpening;
+
+// Opens the sound device, then the window (640 x 400, "Untitled", not
+// resizable), showing a blank screen. On failure nothing is shown and SDL is
+// shut down again.
+SdlPlatformOpening OpenSdlPlatform();
+
+class SdlPlatform final : public Platform {
+  public:
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+    ~SdlPlatform() override;
+
+    std::optional<KeyPress> TakeKey() override;
+    void Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) override;
+    void StartBeep() override;
+    [[noreturn]] void ExitProgram() override;
+
+  private:
+    using Clock = std::chrono::steady_clock;
+
+    friend SdlPlatformOpening OpenSdlPlatform();
+    SdlPlatform(std::uint32_t audioDevice, int sampleRate);
+
+    bool OpenWindow();
+    void HandleEvent(const SDL_Event& event);
+    void RedrawIfChanged(const ScreenBuffer& screen);
+    bool Present(const ScreenBuffer& screen, bool cursorBlinkShown);
+    void Close();
+
+    std::uint32_t audioDevice_ = 0;
+    std::vector<std::int16_t> beepSamples_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* frameSurface_ = nullptr;
+    std::vector<Pixel> frame_;
+
+    TypeAheadBuffer typeAhead_;
+    bool closeRequested_ = false;
+
+    // What the window shows now, to present only when that changes.
+    ScreenBuffer shownScreen_;
+    bool shownCursorBlink_ = false;
+    bool redrawNeeded_ = true;  // the window lost its contents (exposed)
+    Clock::time_point nextRedraw_;
+    std::uint64_t redrawCount_ = 0;
+};
+
+// The platform when it opened, else the exit status the program ends with.
+struct SdlPlatformOpening {
+    std::unique_ptr<SdlPlatform> platform;
+    int exitStatus = 0;
+};
+
+}  // namespace korvelin

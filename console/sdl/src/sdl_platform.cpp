@@ -1,0 +1,206 @@
+#include "korvelin/sdl/sdl_platform.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
+#include "korvelin/sdl/beep_samples.hpp"
+#include "korvelin/sdl/frame_renderer.hpp"
+#include "korvelin/sdl/key_mapping.hpp"
+
+namespace korvelin {
+
+namespace {
+
+constexpr auto RedrawInterval =
+    std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::seconds(1)) /
+    RedrawsPerSecond;
+constexpr int PreferredSampleRate = 48000;
+
+}  // namespace
+
+SdlPlatformOpening OpenSdlPlatform() {
+    // The window is drawn through its surface, which keeps SDL from loading
+    // OpenGL (software-drawn here): far less memory and a faster first frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+
+    if (SDL_Init(SDL_INIT_AUDIO) != 0) {
+        SDL_Quit();
+        return {nullptr, ExitNoSoundDevice};
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = PreferredSampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = 1024;
+    SDL_AudioSpec obtained{};
+    // The rate may be the device's own; SDL converts format and channels.
+    const SDL_AudioDeviceID device =
+        SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device == 0) {
+        SDL_Quit();
+        return {nullptr, ExitNoSoundDevice};
+    }
+    // Queued samples are played at once: a new device starts paused.
+    SDL_PauseAudioDevice(device, 0);
+    if (obtained.freq <= 0 || SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_PLAYING) {
+        SDL_CloseAudioDevice(device);
+        SDL_Quit();
+        return {nullptr, ExitSoundNotPlayable};
+    }
+
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform(device, obtained.freq));
+    if (!platform->OpenWindow()) {
+        platform.reset();  // closes the sound device and shuts SDL down
+        return {nullptr, ExitNoWindow};
+    }
+    return {std::move(platform), 0};
+}
+
+SdlPlatform::SdlPlatform(std::uint32_t audioDevice, int sampleRate)
+    : audioDevice_(audioDevice),
+      beepSamples_(MakeBeepSamples(sampleRate)),
+      frame_(FramePixelCount) {}
+
+SdlPlatform::~SdlPlatform() {
+    Close();
+}
+
+bool SdlPlatform::OpenWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    // Made hidden and shown only once its first frame is drawn, so that a
+    // failure on the way shows nothing.
+    window_ = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               FrameWidth, FrameHeight, SDL_WINDOW_HIDDEN);
+    if (window_ == nullptr) {
+        return false;
+    }
+    frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), FrameWidth, FrameHeight, 32,
+                                                       FrameWidth * static_cast<int>(sizeof(Pixel)),
+                                                       SDL_PIXELFORMAT_XRGB8888);
+    if (frameSurface_ == nullptr || !Present(shownScreen_, false)) {
+        return false;
+    }
+    SDL_ShowWindow(window_);
+    if (!Present(shownScreen_, false)) {
+        return false;
+    }
+    nextRedraw_ = Clock::now() + RedrawInterval;
+    return true;
+}
+
+std::optional<KeyPress> SdlPlatform::TakeKey() {
+    return typeAhead_.Pop();
+}
+
+void SdlPlatform::Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) {
+    const Clock::time_point deadline = Clock::now() + duration;
+    SDL_Event event;
+    for (;;) {
+        while (SDL_PollEvent(&event) != 0) {
+            HandleEvent(event);
+        }
+        if (closeRequested_) {
+            ExitProgram();
+        }
+        Clock::time_point now = Clock::now();
+        if (now >= nextRedraw_) {
+            ++redrawCount_;
+            RedrawIfChanged(screen);
+            nextRedraw_ += RedrawInterval;
+            if (nextRedraw_ <= now) {  // fell behind: keep the pace, skip the missed ones
+                nextRedraw_ = now + RedrawInterval;
+            }
+        }
+        now = Clock::now();
+        if (now >= deadline) {
+            return;
+        }
+        // Sleep until the next redraw is due or the wait ends; key presses and
+        // other events that come meanwhile are taken at the next pass. (SDL_WaitEventTimeout is not
+        // used: on X11 it wakes itself with a message sent to the window over
+        // a second connection, which can reach the server after the window
+        // is gone when the program ends, and Xlib then ends the process with
+        // status 1.)
+        std::this_thread::sleep_until(std::min(deadline, nextRedraw_));
+    }
+}
+
+void SdlPlatform::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            closeRequested_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                closeRequested_ = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                redrawNeeded_ = true;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (const auto key = KeyFromKeyDown(event.key.keysym.sym, event.key.keysym.mod)) {
+                typeAhead_.Push(*key);  // a press that finds the buffer full is lost
+            }
+            break;
+        case SDL_TEXTINPUT:
+            for (const KeyPress key : KeysFromTextInput(event.text.text)) {
+                typeAhead_.Push(key);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlPlatform::RedrawIfChanged(const ScreenBuffer& screen) {
+    const bool cursorBlink = CursorBlinkShown(redrawCount_);
+    const bool changed = redrawNeeded_ || !(screen == shownScreen_) ||
+                         (screen.cursorVisible && cursorBlink != shownCursorBlink_);
+    if (changed && Present(screen, cursorBlink)) {
+        shownScreen_ = screen;
+        shownCursorBlink_ = cursorBlink;
+        redrawNeeded_ = false;
+    }
+}
+
+bool SdlPlatform::Present(const ScreenBuffer& screen, bool cursorBlinkShown) {
+    RenderFrame(screen, cursorBlinkShown, std::span<Pixel, FramePixelCount>(frame_));
+    SDL_Surface* windowSurface = SDL_GetWindowSurface(window_);
+    return windowSurface != nullptr &&
+           SDL_BlitSurface(frameSurface_, nullptr, windowSurface, nullptr) == 0 &&
+           SDL_UpdateWindowSurface(window_) == 0;
+}
+
+void SdlPlatform::StartBeep() {
+    // A beep that cannot be queued is not played; the program goes on.
+    SDL_QueueAudio(audioDevice_, beepSamples_.data(),
+                   static_cast<Uint32>(beepSamples_.size() * sizeof(std::int16_t)));
+}
+
+void SdlPlatform::ExitProgram() {
+    Close();
+    std::exit(EXIT_SUCCESS);
+}
+
+void SdlPlatform::Close() {
+    if (frameSurface_ != nullptr) {
+        SDL_FreeSurface(frameSurface_);
+        frameSurface_ = nullptr;
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    if (audioDevice_ != 0) {
+        SDL_CloseAudioDevice(audioDevice_);
+        audioDevice_ = 0;
+    }
+    SDL_Quit();
+}
+
+}  // namespace korvelin
