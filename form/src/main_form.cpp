@@ -299,6 +299,9 @@ void MainForm::ArmForm() {
     SetBackground(c_.txt_TrueGm, ReadOutGrey());
     StartFlg = 1;
     c_.btn_GmCalc->setDefault(true);
+    // The new tube's reading starts empty: a reading left from the last tube
+    // would otherwise hold the arrows at once.
+    c_.txt_PropUMhos->clear();
     c_.txt_PropUMhos->setFocus();
 }
 
