@@ -21,7 +21,7 @@ bool IsIgnoredControlCode(std::uint8_t code) {
     return code == 10 || code == 11 || code == 12 || (code >= 28 && code <= 31);
 }
 
-decltype(EntryCheck::value) EmptyValue(Destination destination) {
+EntryValue EmptyValue(Destination destination) {
     if (destination == Destination::Text) {
         return std::string();
     }
@@ -42,7 +42,7 @@ float LineInput::ReadNumber(std::string_view prompt) {
     return std::get<float>(Read(prompt, Destination::Number));
 }
 
-decltype(EntryCheck::value) LineInput::Read(std::string_view prompt, Destination destination) {
+EntryValue LineInput::Read(std::string_view prompt, Destination destination) {
     screen_.PrintRaw(prompt, false);
     destination_ = destination;
     value_ = EmptyValue(destination);

@@ -12,12 +12,13 @@ namespace korvelin {
 
 enum class Destination { Text, Number };
 
+// The text for a text destination, the nearest single for a number
+// destination (a number past the largest single may give infinity).
+using EntryValue = std::variant<std::string, float>;
+
 struct EntryCheck {
     bool valid = false;
-    // The text for a text destination, the nearest single for a number
-    // destination (a number past the largest single may give infinity).
-    // Meaningless when not valid.
-    std::variant<std::string, float> value;
+    EntryValue value;  // meaningless when not valid
 };
 
 // The entry is one field: a double quote that opens it starts a quoted field

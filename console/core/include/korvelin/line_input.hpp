@@ -32,7 +32,7 @@ class LineInput {
     [[nodiscard]] float ReadNumber(std::string_view prompt);
 
   private:
-    decltype(EntryCheck::value) Read(std::string_view prompt, Destination destination);
+    EntryValue Read(std::string_view prompt, Destination destination);
     std::uint8_t WaitForKey();
     // Drops the entry's last character and shows the entry again as if that
     // character had never been typed, wherever wraps and scrolls had put it.
@@ -44,7 +44,7 @@ class LineInput {
     ScreenState work_;   // where a shortened entry is printed again
     std::string entry_;
     Destination destination_ = Destination::Text;
-    decltype(EntryCheck::value) value_;
+    EntryValue value_;
     int pendingBlanks_ = 0;  // blanks a Tab has still to add
 };
 
