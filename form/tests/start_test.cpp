@@ -16,7 +16,7 @@ const QString MustClick = QStringLiteral("*Must Click TRUE GM CALC.");
 class StartTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() { UseEnglishNumbers(); }
 
     void entries_data() {
