@@ -9,7 +9,7 @@ namespace korvelin {
 namespace {
 
 class FrameRendererTest : public testing::Test {
-  protected:
+protected:
     FrameRendererTest() {
         for (auto& cell : screen.cells) {
             cell = {' ', 0x1F};

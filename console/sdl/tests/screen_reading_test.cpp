@@ -22,7 +22,7 @@ bool IsFullGlyph(std::uint8_t code) {
 }
 
 class ScreenReadingTest : public testing::Test {
-  protected:
+protected:
     ScreenReading RenderAndRead(bool cursorBlinkShown = true) {
         RenderFrame(screen, cursorBlinkShown, std::span<Pixel, FramePixelCount>(frame));
         return ReadScreen(std::span<const Pixel, FramePixelCount>(frame));

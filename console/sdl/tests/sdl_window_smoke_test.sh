@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Smoke test of the SDL window in a real X server (run it under
+# scripts/with-xvfb): the demo's window opens with a 640 x 400 client area
+# titled "Untitled", a screenshot reads back as the demo's screen, the cursor
+# blinks, typed keys arrive once each with their codes, and closing the
+# window ends the program with status 0. Also: the exit statuses when the
+# sound device or the window cannot be opened, with nothing shown.
+#
+#   sdl_window_smoke_test.sh DEMO SCREEN_READER CLOSE_WINDOW EXPECTED_DIR
+set -euo pipefail
+
+demo=$1
+reader=$2
+close_window=$3
+expected_dir=$4
+
+work=$(mktemp -d)
+demo_pid=
+cleanup() {
+    if [ -n "$demo_pid" ] && kill -0 "$demo_pid" 2>/dev/null; then
+        kill "$demo_pid" 2>/dev/null || true
+        wait "$demo_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+export SDL_AUDIODRIVER=dummy
+
+# Runs the demo in the foreground (it must end by itself) and prints its status.
+status_of() {
+    local status=0
+    timeout 10 env "$@" "$demo" >/dev/null 2>&1 || status=$?
+    echo "$status"
+}
+
+no_window_shown() {
+    ! xdotool search --name '^Untitled$' >/dev/null 2>&1
+}
+
+# --- Start-up failures: the status, and no window ---
+[ "$(status_of SDL_AUDIODRIVER=nonexistent)" = 111 ] || fail "no sound device: status not 111"
+no_window_shown || fail "a window was shown although the sound device failed"
+[ "$(status_of SDL_VIDEODRIVER=nonexistent)" = 1 ] || fail "no video driver: status not 1"
+[ "$(status_of SDL_VIDEODRIVER=x11 DISPLAY=:65000)" = 1 ] || fail "no display: status not 1"
+no_window_shown || fail "a window was shown although the window failed"
+
+# --- The window ---
+"$demo" 2>"$work/demo.log" &
+demo_pid=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Untitled$' | head -n 1) ||
+    fail "the window did not appear"
+[ -n "$window" ] || fail "the window did not appear"
+
+xwininfo -id "$window" >"$work/info"
+grep -q '^  Width: 640$' "$work/info" || fail "client area not 640 wide: $(cat "$work/info")"
+grep -q '^  Height: 400$' "$work/info" || fail "client area not 400 high: $(cat "$work/info")"
+xprop -id "$window" WM_NORMAL_HINTS >"$work/hints"
+grep -q 'minimum size: 640 by 400' "$work/hints" && grep -q 'maximum size: 640 by 400' "$work/hints" ||
+    fail "the window can be resized: $(cat "$work/hints")"
+
+screenshot() {
+    xwd -id "$window" -silent | convert xwd:- ppm:- >"$work/shot.ppm"
+}
+
+# Retries a check on fresh screenshots for up to 5 seconds: the first frame
+# and typed keys take a moment, and the cursor blinks.
+until_screen() {
+    local tries=50
+    while [ $tries -gt 0 ]; do
+        screenshot
+        if "$@"; then
+            return 0
+        fi
+        tries=$((tries - 1))
+        sleep 0.1
+    done
+    return 1
+}
+
+shows_demo_screen() {
+    "$reader" --text "$work/shot.ppm" >"$work/text" &&
+        "$reader" --attributes "$work/shot.ppm" >"$work/attributes" &&
+        "$reader" --cursor "$work/shot.ppm" >"$work/cursor" &&
+        cmp -s "$work/text" "$expected_dir/sdl_demo_screen.txt" &&
+        cmp -s "$work/attributes" "$expected_dir/sdl_demo_attributes.txt" &&
+        [ "$(cat "$work/cursor")" = none ]
+}
+if ! until_screen shows_demo_screen; then
+    diff "$expected_dir/sdl_demo_screen.txt" "$work/text" >&2 || true
+    diff "$expected_dir/sdl_demo_attributes.txt" "$work/attributes" >&2 || true
+    fail "the window does not show the demo's screen"
+fi
+
+cursor_at_keys() {
+    [ "$("$reader" --cursor "$work/shot.ppm")" = "15 7" ]
+}
+until_screen cursor_at_keys || fail "no blinking cursor seen in row 15, column 7"
+
+# --- Keys: each press once, with its code ("x" before two-byte codes) ---
+# A German layout has ä on a key of its own, so xdotool need not remap a key
+# for it (which races with the program reading the press).
+setxkbmap de
+xdotool windowfocus --sync "$window"
+xdotool type --delay 30 'Ab ä'
+xdotool key --delay 30 ctrl+g Up F12 Return Tab Escape BackSpace Delete F1 F10 F11 Home KP_Enter
+expected_keys='KEYS: 65 98 32 132 7 x72 x134 13 9 27 8 x83 x59 x68 x133 x71 13'
+shows_keys() {
+    [ "$("$reader" --text "$work/shot.ppm" | sed -n 15p | sed 's/ *$//')" = "$expected_keys" ]
+}
+if ! until_screen shows_keys; then
+    fail "keys row reads '$("$reader" --text "$work/shot.ppm" | sed -n 15p)', not '$expected_keys'"
+fi
+
+# --- Closing the window ends the program with status 0 ---
+"$close_window" "$window" || fail "could not ask the window to close"
+for _ in $(seq 50); do
+    kill -0 "$demo_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$demo_pid" 2>/dev/null && fail "the program did not end when its window was closed"
+status=0
+wait "$demo_pid" || status=$?
+demo_pid=
+[ "$status" = 0 ] || fail "closing the window ended the program with status $status: $(cat "$work/demo.log")"
+no_window_shown || fail "the window is still there"
+echo "SDL window smoke test passed"
