@@ -34,7 +34,7 @@ struct SdlPlatformOpening;
 SdlPlatformOpening OpenSdlPlatform();
 
 class SdlPlatform final : public Platform {
-  public:
+public:
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
     ~SdlPlatform() override;
@@ -44,7 +44,7 @@ class SdlPlatform final : public Platform {
     void StartBeep() override;
     [[noreturn]] void ExitProgram() override;
 
-  private:
+private:
     using Clock = std::chrono::steady_clock;
 
     friend SdlPlatformOpening OpenSdlPlatform();
