@@ -104,12 +104,18 @@ until_screen cursor_at_keys || fail "no blinking cursor seen in row 15, column 7
 
 # --- Keys: each press once, with its code ("x" before two-byte codes) ---
 # A German layout has ä on a key of its own, so xdotool need not remap a key
-# for it (which races with the program reading the press).
-setxkbmap de
+# for it (which races with the program reading the press). Without
+# setxkbmap (Debian x11-xkb-utils) only ASCII is typed.
+typed='Ab '
+expected_keys='KEYS: 65 98 32'
+if command -v setxkbmap >/dev/null && setxkbmap de; then
+    typed='Ab ä'
+    expected_keys='KEYS: 65 98 32 132'
+fi
 xdotool windowfocus --sync "$window"
-xdotool type --delay 30 'Ab ä'
+xdotool type --delay 30 "$typed"
 xdotool key --delay 30 ctrl+g Up F12 Return Tab Escape BackSpace Delete F1 F10 F11 Home KP_Enter
-expected_keys='KEYS: 65 98 32 132 7 x72 x134 13 9 27 8 x83 x59 x68 x133 x71 13'
+expected_keys="$expected_keys 7 x72 x134 13 9 27 8 x83 x59 x68 x133 x71 13"
 shows_keys() {
     [ "$("$reader" --text "$work/shot.ppm" | sed -n 15p | sed 's/ *$//')" = "$expected_keys" ]
 }
