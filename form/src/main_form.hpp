@@ -21,7 +21,7 @@ class StepperBar;
 class MainForm : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     // Receives each message for the user; the form waits until it returns.
     using MessageHandler = std::function<void(const QString& message)>;
 
@@ -32,11 +32,11 @@ class MainForm : public QDialog {
     // Replaces the message box, for example to record messages in tests.
     void setMessageHandler(MessageHandler handler);
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     // The controls the handlers use, named as on the form.
     struct Controls {
         QLineEdit* txt_FfTubeGm = nullptr;

@@ -6,7 +6,7 @@
 namespace tessaly {
 
 class StepperBar : public QScrollBar {
-  public:
+public:
     using QScrollBar::QScrollBar;
 
     // Stops the auto-repeat that a press on an arrow starts. A handler that

@@ -20,7 +20,7 @@ inline void UseEnglishNumbers() {
 }
 
 class FormFixture {
-  public:
+public:
     FormFixture() {
         form.setMessageHandler([this](const QString& message) { messages << message; });
         form.show();
