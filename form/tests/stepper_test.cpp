@@ -4,9 +4,11 @@
 #include "box_colours.hpp"
 #include "form_fixture.hpp"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 namespace tessaly::test {
 
@@ -191,6 +193,18 @@ private slots:
 
         ClickArrow(f, Arrow::Up);
         QCOMPARE(f.Text("txt_XSwSet"), QStringLiteral("5"));
+    }
+
+    void theWheelDoesNotMoveTheStepper() {
+        FormFixture f;
+        f.Start("5000");
+        f.Type("txt_PropUMhos", "1500");
+        QWheelEvent wheel(QPointF(8, 20), f.Stepper()->mapToGlobal(QPointF(8, 20)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f.Stepper(), &wheel);
+        QCOMPARE(f.Stepper()->value(), 0);
+        QCOMPARE(f.TakeMessages(), QStringList());
+        QCOMPARE(f.Text("txt_PropUMhos"), QStringLiteral("1500"));
     }
 
     void withNoTubeSetUpTheArrowsDoNothing() {
