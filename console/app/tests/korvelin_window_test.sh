@@ -1,0 +1,215 @@
+#!/usr/bin/env bash
+# End-to-end tests of the korvelin program in a real X server (run under
+# scripts/with-xvfb): keys typed with xdotool, screenshots of the window read
+# back into 80 x 25 characters and colours, compared with whole expected
+# screens.
+#
+#   korvelin_window_test.sh SCENARIO KORVELIN SCREEN_READER CLOSE_WINDOW SCREENS_DIR
+#
+# Scenarios:
+#   session          a whole session: continue, 5000, X Select 5, another run
+#                    with 48000, leave through the menu (status 0)
+#   close            closing the window at the continue prompt and in the
+#                    middle of a Gm entry ends the program with status 0
+#   rejected_gm      a Gm below range beeps (SDL's disk audio gets a loud
+#                    tone) and the prompt comes again one row lower
+#
+# Expected screens are 25 lines with trailing blanks dropped; the screenshot's
+# rows are compared the same way. The blanks that end each prompt are checked
+# through the cursor's column, and the colours through the attributes: every
+# character bright white on blue ("1F"), every blank a blue blank ("1?").
+set -euo pipefail
+
+scenario=$1
+korvelin=$2
+reader=$3
+close_window=$4
+screens=$5
+
+work=$(mktemp -d)
+korvelin_pid=
+window=
+cleanup() {
+    if [ -n "$korvelin_pid" ] && kill -0 "$korvelin_pid" 2>/dev/null; then
+        kill "$korvelin_pid" 2>/dev/null || true
+        wait "$korvelin_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL ($scenario): $*" >&2
+    if [ -s "$work/korvelin.log" ]; then
+        echo "--- korvelin's standard error:" >&2
+        cat "$work/korvelin.log" >&2
+    fi
+    exit 1
+}
+
+# Starts korvelin (extra environment as arguments), without standard input,
+# and waits for its window.
+start_korvelin() {
+    env "$@" "$korvelin" </dev/null 2>"$work/korvelin.log" &
+    korvelin_pid=$!
+    window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$korvelin_pid" --name '^Untitled$' |
+        head -n 1) || true
+    [ -n "$window" ] || fail "the window did not appear"
+    xdotool windowfocus --sync "$window"
+}
+
+# Waits up to 5 seconds for korvelin to end and checks its status and that
+# its window is gone.
+expect_exit_status_0() {
+    local what=$1 status=0
+    for _ in $(seq 50); do
+        kill -0 "$korvelin_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$korvelin_pid" 2>/dev/null && fail "$what: the program did not end"
+    wait "$korvelin_pid" || status=$?
+    korvelin_pid=
+    [ "$status" = 0 ] || fail "$what: the program ended with status $status"
+    ! xdotool search --name '^Untitled$' >/dev/null 2>&1 || fail "$what: the window is still there"
+}
+
+screenshot() {
+    xwd -id "$window" -silent 2>/dev/null | convert xwd:- ppm:- >"$work/shot.ppm" 2>/dev/null
+}
+
+# Retries a check on fresh screenshots for up to 5 seconds: the program takes
+# a moment to act on keys, and the cursor blinks (shown for about half a
+# second, hidden for the next half).
+until_screen() {
+    local deadline=$((${EPOCHREALTIME/./} + 5000000))
+    while [ "${EPOCHREALTIME/./}" -lt "$deadline" ]; do
+        if screenshot && "$@"; then
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+# The screenshot's characters, trailing blanks dropped; fails when a cell
+# matches no glyph (pipefail passes the reader's status on).
+read_text() {
+    "$reader" --text "$work/shot.ppm" | sed 's/ *$//' >"$work/text"
+}
+
+# shows_screen FILE "ROW COLUMN": the characters of FILE, every character
+# bright white on blue ("1F") and every blank a blue blank ("1?"), and the
+# cursor shown at ROW, COLUMN (its underline makes that blank read "1F").
+shows_screen() {
+    local expected=$1 cursor=$2 seen
+    read_text && cmp -s "$work/text" "$expected" || return 1
+    seen=$("$reader" --cursor "$work/shot.ppm")
+    [ "$seen" = none ] || echo "$seen" >"$work/cursor_seen"
+    [ "$seen" = "$cursor" ] &&
+        "$reader" --attributes "$work/shot.ppm" >"$work/attributes" &&
+        awk -v row="${cursor% *}" -v column="${cursor#* }" '{
+            line = ""
+            for (i = 1; i <= 80; i++) {
+                blank = substr($0, i, 1) ~ /^ ?$/ && !(NR == row && i == column)
+                line = line (blank ? "1?" : "1F")
+            }
+            print line
+        }' "$expected" >"$work/expected_attributes" &&
+        cmp -s "$work/expected_attributes" "$work/attributes"
+}
+
+# expect_screen FILE "ROW COLUMN": waits for the screen of shows_screen; the
+# cursor blinks, so this takes up to half a second even when all is well.
+expect_screen() {
+    local expected=$1 cursor=$2
+    rm -f "$work/attributes" "$work/cursor_seen"
+    case $expected in /*) ;; *) expected=$screens/$1 ;; esac
+    if ! until_screen shows_screen "$expected" "$cursor"; then
+        if ! cmp -s "$work/text" "$expected"; then
+            diff "$expected" "$work/text" >&2 || true
+            fail "$1: the window does not show the expected screen"
+        fi
+        if [ -f "$work/attributes" ]; then
+            diff "$work/expected_attributes" "$work/attributes" >&2 || true
+        fi
+        fail "$1: the colours differ, or the cursor is not at '$cursor' (last seen at '$(cat "$work/cursor_seen" 2>/dev/null || echo nowhere)')"
+    fi
+}
+
+type_line() {
+    if [ -n "$1" ]; then
+        xdotool type --delay 30 "$1"
+    fi
+    xdotool key Return
+}
+
+export SDL_AUDIODRIVER=dummy
+
+case $scenario in
+session)
+    start_korvelin
+    expect_screen introduction.txt "13 59"
+    type_line ""
+    expect_screen gm_prompt.txt "1 50"
+    type_line 5000
+    expect_screen results_5000.txt "17 26"
+    type_line 1
+    expect_screen x_select_prompt_5000.txt "10 51"
+    type_line 5
+    expect_screen x_select_5_for_5000.txt "15 26"
+    type_line 3
+    expect_screen gm_prompt.txt "1 50"
+    type_line 48000
+    expect_screen results_48000.txt "17 26"
+    type_line 4
+    expect_exit_status_0 "menu choice 4"
+    ;;
+close)
+    start_korvelin
+    expect_screen introduction.txt "13 59"
+    "$close_window" "$window" || fail "could not ask the window to close"
+    expect_exit_status_0 "closed at the continue prompt"
+
+    start_korvelin
+    expect_screen introduction.txt "13 59"
+    type_line ""
+    expect_screen gm_prompt.txt "1 50"
+    xdotool type --delay 30 50
+    echo "*ENTER FACTORY-FRESH TUBE Gm (375-48,000 uMHOs)  50" >"$work/gm_entry_50.txt"
+    for _ in $(seq 24); do echo; done >>"$work/gm_entry_50.txt"
+    expect_screen "$work/gm_entry_50.txt" "1 52"
+    "$close_window" "$window" || fail "could not ask the window to close"
+    expect_exit_status_0 "closed in the middle of a Gm entry"
+    ;;
+rejected_gm)
+    # SDL's disk driver writes the sound output, silence included, to a file.
+    sound=$work/sound.raw
+    start_korvelin SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound"
+    expect_screen introduction.txt "13 59"
+    type_line ""
+    expect_screen gm_prompt.txt "1 50"
+    [ "$(tr -d '\000' <"$sound" | head -c 1 | wc -c)" = 0 ] || fail "sound before any beep"
+    type_line 374
+    expect_screen gm_rejected_374.txt "2 50"
+    # The beep: 16-bit samples reaching full amplitude (a quiet or missing
+    # tone fails). Polled, since the driver writes at the pace of playing.
+    loudest() {
+        od -An -v -td2 -w2 "$sound" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'
+    }
+    heard_beep=
+    for _ in $(seq 50); do
+        if [ "$(loudest)" -ge 32000 ]; then
+            heard_beep=yes
+            break
+        fi
+        sleep 0.1
+    done
+    [ -n "$heard_beep" ] || fail "no beep in the sound output (loudest sample $(loudest))"
+    "$close_window" "$window" || fail "could not ask the window to close"
+    expect_exit_status_0 "closed at the repeated Gm prompt"
+    ;;
+*)
+    fail "unknown scenario"
+    ;;
+esac
+echo "korvelin window test '$scenario' passed"
