@@ -77,16 +77,18 @@ screenshot() {
     xwd -id "$window" -silent 2>/dev/null | convert xwd:- ppm:- >"$work/shot.ppm" 2>/dev/null
 }
 
-# Retries a check on fresh screenshots for up to 5 seconds: the program takes
+# Retries a check on fresh screenshots for up to 8 seconds: the program takes
 # a moment to act on keys, and the cursor blinks (shown for about half a
-# second, hidden for the next half).
+# second, hidden for the next half). A screenshot takes a good part of a
+# second on a busy machine; the random pause keeps the tries from falling
+# into step with the blink and always finding the cursor hidden.
 until_screen() {
-    local deadline=$((${EPOCHREALTIME/./} + 5000000))
+    local deadline=$((${EPOCHREALTIME/./} + 8000000))
     while [ "${EPOCHREALTIME/./}" -lt "$deadline" ]; do
         if screenshot && "$@"; then
             return 0
         fi
-        sleep 0.05
+        sleep "0.$((RANDOM % 4))"
     done
     return 1
 }
@@ -102,10 +104,9 @@ read_text() {
 # cursor shown at ROW, COLUMN (its underline makes that blank read "1F").
 shows_screen() {
     local expected=$1 cursor=$2 seen
-    read_text && cmp -s "$work/text" "$expected" || return 1
-    seen=$("$reader" --cursor "$work/shot.ppm")
+    seen=$("$reader" --cursor "$work/shot.ppm") || return 1
     [ "$seen" = none ] || echo "$seen" >"$work/cursor_seen"
-    [ "$seen" = "$cursor" ] &&
+    [ "$seen" = "$cursor" ] && read_text && cmp -s "$work/text" "$expected" &&
         "$reader" --attributes "$work/shot.ppm" >"$work/attributes" &&
         awk -v row="${cursor% *}" -v column="${cursor#* }" '{
             line = ""
@@ -119,12 +120,13 @@ shows_screen() {
 }
 
 # expect_screen FILE "ROW COLUMN": waits for the screen of shows_screen; the
-# cursor blinks, so this takes up to half a second even when all is well.
+# cursor blinks, so this takes up to a second even when all is well.
 expect_screen() {
     local expected=$1 cursor=$2
     rm -f "$work/attributes" "$work/cursor_seen"
     case $expected in /*) ;; *) expected=$screens/$1 ;; esac
     if ! until_screen shows_screen "$expected" "$cursor"; then
+        read_text || true
         if ! cmp -s "$work/text" "$expected"; then
             diff "$expected" "$work/text" >&2 || true
             fail "$1: the window does not show the expected screen"
