@@ -24,7 +24,7 @@ using korvelin::Destination;
 
 // Longer entries add nothing new (line input stops at 255 characters) and
 // make the prefix checks slow.
-constexpr std::size_t MaxEntry = 512;
+constexpr std::size_t MaxEntry = 300;
 
 // The field of an accepted entry: the text between the quotes of a quoted
 // field (the closing one may not have been typed yet), otherwise the whole
@@ -52,18 +52,19 @@ float WholeNumberReference(std::string_view field) {
     const char kind = field[1];
     const bool hex = kind == 'H' || kind == 'h';
     Require(hex || kind == 'O' || kind == 'o',
-            "accepted & field of unknown kind " + Visible(field));
+            [&] { return "accepted & field of unknown kind " + Visible(field); });
     const std::string digits(field.substr(2));
     Require(OnlyCharactersOf(digits, hex ? "0123456789ABCDEFabcdef" : "01234567"),
-            "accepted & field with foreign digits " + Visible(field));
+            [&] { return "accepted & field with foreign digits " + Visible(field); });
     if (digits.empty()) {
         return 0.0f;
     }
     errno = 0;
     char* end = nullptr;
     const unsigned long long number = std::strtoull(digits.c_str(), &end, hex ? 16 : 8);
-    Require(errno == 0, "accepted & field beyond 64 bits " + Visible(field));
-    Require(end == digits.c_str() + digits.size(), "& field not read whole " + Visible(field));
+    Require(errno == 0, [&] { return "accepted & field beyond 64 bits " + Visible(field); });
+    Require(end == digits.c_str() + digits.size(),
+            [&] { return "& field not read whole " + Visible(field); });
     return static_cast<float>(number);
 }
 
@@ -72,7 +73,7 @@ float WholeNumberReference(std::string_view field) {
 // "." and "-." read as 0.
 float DecimalReference(std::string_view field) {
     Require(OnlyCharactersOf(field, "0123456789.-+Ee"),
-            "accepted number field with a foreign character " + Visible(field));
+            [&] { return "accepted number field with a foreign character " + Visible(field); });
     std::string text(field);
     if (!text.empty() && (text.back() == 'E' || text.back() == 'e')) {
         text.pop_back();
@@ -86,7 +87,7 @@ float DecimalReference(std::string_view field) {
     char* end = nullptr;
     const float value = std::strtof(text.c_str(), &end);  // errno: under/overflow is expected
     Require(end == text.c_str() + text.size(),
-            "accepted number field is not a number " + Visible(field));
+            [&] { return "accepted number field is not a number " + Visible(field); });
     return value;
 }
 
@@ -97,13 +98,35 @@ float NumberReference(std::string_view field) {
     return field.front() == '&' ? WholeNumberReference(field) : DecimalReference(field);
 }
 
+// Digits before the point of a number field (after its quote and "-").
+std::size_t WholeDigitCount(std::string_view field) {
+    if (!field.empty() && field.front() == '-') {
+        field.remove_prefix(1);
+    }
+    const std::size_t end = field.find_first_not_of("0123456789");
+    return end == std::string_view::npos ? field.size() : end;
+}
+
+// Line input keeps only entries whose every prefix was accepted as it was
+// typed, and relies on a take-back leaving a valid entry. The one kind of
+// accepted entry with a refused prefix cannot be typed: 39 or more digits
+// before the point can lie beyond the largest single until a negative
+// exponent follows ("1" and 40 zeros, then "E-5"; "4" and 38 zeros, then
+// "E-1"), so the digit that passes the largest single is refused.
+bool TypedPastLargestSingle(std::string_view prefix, Destination destination) {
+    return destination == Destination::Number && WholeDigitCount(FieldOf(prefix)) >= 39;
+}
+
 void CheckPrefixesAccepted(std::string_view entry, Destination destination) {
     for (std::size_t length = 0; length < entry.size(); ++length) {
         const std::string_view prefix = entry.substr(0, length);
-        Require(CheckEntry(prefix, destination).valid,
-                "prefix " + Visible(prefix) + " of the accepted " +
-                    (destination == Destination::Text ? "text " : "number ") + Visible(entry) +
-                    " is refused");
+        Require(
+            CheckEntry(prefix, destination).valid || TypedPastLargestSingle(prefix, destination),
+            [&] {
+                return "prefix " + Visible(prefix) + " of the accepted " +
+                       (destination == Destination::Text ? "text " : "number ") + Visible(entry) +
+                       " is refused";
+            });
     }
 }
 
@@ -114,10 +137,11 @@ void CheckText(std::string_view entry) {
     }
     CheckPrefixesAccepted(entry, Destination::Text);
     const auto* text = std::get_if<std::string>(&check.value);
-    Require(text != nullptr, "text entry without a text value " + Visible(entry));
-    Require(*text == FieldOf(entry), "text entry " + Visible(entry) + " gives " + Visible(*text));
+    Require(text != nullptr, [&] { return "text entry without a text value " + Visible(entry); });
+    Require(*text == FieldOf(entry),
+            [&] { return "text entry " + Visible(entry) + " gives " + Visible(*text); });
     Require(text->find(',') == std::string::npos || entry.front() == '"',
-            "unquoted comma accepted in " + Visible(entry));
+            [&] { return "unquoted comma accepted in " + Visible(entry); });
 }
 
 void CheckNumber(std::string_view entry) {
@@ -126,14 +150,16 @@ void CheckNumber(std::string_view entry) {
         return;
     }
     Require(CheckEntry(entry, Destination::Text).valid,
-            "number entry " + Visible(entry) + " accepted but refused as text");
+            [&] { return "number entry " + Visible(entry) + " accepted but refused as text"; });
     CheckPrefixesAccepted(entry, Destination::Number);
     const auto* value = std::get_if<float>(&check.value);
-    Require(value != nullptr, "number entry without a number value " + Visible(entry));
+    Require(value != nullptr,
+            [&] { return "number entry without a number value " + Visible(entry); });
     const float expected = NumberReference(FieldOf(entry));
-    Require(*value == expected && !std::isnan(*value),
-            "number entry " + Visible(entry) + " gives " + fuzzcheck::Number(*value) +
-                ", the C library reads " + fuzzcheck::Number(expected));
+    Require(*value == expected && !std::isnan(*value), [&] {
+        return "number entry " + Visible(entry) + " gives " + fuzzcheck::Number(*value) +
+               ", the C library reads " + fuzzcheck::Number(expected);
+    });
 }
 
 }  // namespace

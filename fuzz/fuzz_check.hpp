@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace fuzzcheck {
 
@@ -38,9 +39,17 @@ inline std::string Number(double value) {
     std::abort();
 }
 
-inline void Require(bool holds, const std::string& what) {
-    if (!holds) {
-        Fail(what);
+// The message is a text, or a function that makes it when the property is
+// violated: building every message up front would slow the targets down.
+template <typename Message>
+void Require(bool holds, const Message& message) {
+    if (holds) {
+        return;
+    }
+    if constexpr (std::is_invocable_v<const Message&>) {
+        Fail(message());
+    } else {
+        Fail(std::string(message));
     }
 }
 

@@ -178,7 +178,8 @@ public:
         korvelin::PrintRaw(state, {}, true, nullptr);
         state.buffer.cursorVisible = false;
         const korvelin::EntryCheck check = CheckEntry(entry_, destination_);
-        Require(check.valid, "the model's entry " + Visible(entry_) + " is not valid");
+        Require(check.valid,
+                [&] { return "the model's entry " + Visible(entry_) + " is not valid"; });
         value = check.value;
         ++read_;
         StartRead(state);
@@ -231,22 +232,24 @@ bool SameScreen(const ScreenBuffer& left, const ScreenBuffer& right) {
            left.cursorVisible == right.cursorVisible;
 }
 
-void RequireSameScreen(const ScreenBuffer& shown, const ScreenBuffer& expected,
-                       const std::string& when) {
+// `when` makes the text that says when the screen was looked at.
+template <typename When>
+void RequireSameScreen(const ScreenBuffer& shown, const ScreenBuffer& expected, const When& when) {
     if (SameScreen(shown, expected)) {
         return;
     }
-    fuzzcheck::Fail(when + ": the screen differs from the prompt and the last valid entry\n" +
+    fuzzcheck::Fail(when() + ": the screen differs from the prompt and the last valid entry\n" +
                     "shown (cursor row " + std::to_string(shown.cursorRow) + ", column " +
                     std::to_string(shown.cursorColumn) + "):\n" + RowsOf(shown) +
                     "expected (cursor row " + std::to_string(expected.cursorRow) + ", column " +
                     std::to_string(expected.cursorColumn) + "):\n" + RowsOf(expected));
 }
 
-void RequireCursorInPrintRegion(const ScreenBuffer& screen, const std::string& when) {
+template <typename When>
+void RequireCursorInPrintRegion(const ScreenBuffer& screen, const When& when) {
     Require(screen.cursorRow >= 1 && screen.cursorRow <= korvelin::LastPrintRow &&
                 screen.cursorColumn >= 1 && screen.cursorColumn <= korvelin::ScreenColumns,
-            when + ": cursor outside the print region");
+            [&] { return when() + ": cursor outside the print region"; });
 }
 
 bool IsEnter(const KeyPress& key) {
@@ -276,13 +279,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const KeyPress& key = script.keys[index];
         if (IsEnter(key)) {
             ++entersChecked;
-            Require(readsEnded == entersChecked, describe(index) + ": the read did not end");
+            Require(readsEnded == entersChecked,
+                    [&] { return describe(index) + ": the read did not end"; });
         } else {
             model->Press(key);
         }
         Require(model->Entry().size() <= korvelin::MaxEntryLength, "entry too long");
-        RequireSameScreen(shown, model->Expected().buffer, describe(index));
-        RequireCursorInPrintRegion(shown, describe(index));
+        const auto when = [&] { return describe(index); };
+        RequireSameScreen(shown, model->Expected().buffer, when);
+        RequireCursorInPrintRegion(shown, when);
     });
     korvelin::TextScreen screen(platform);
     korvelin::LineInput input(screen);
@@ -312,15 +317,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // The key that ended the read is taken but not yet checked.
             Require(keysChecked < script.keys.size() && IsEnter(script.keys[keysChecked]),
                     "a read ended without Enter");
-            const std::string when = describe(keysChecked) + ", the read ended";
+            const std::size_t enter = keysChecked;
+            const auto when = [&] { return describe(enter) + ", the read ended"; };
             korvelin::EntryValue expectedValue;
             const ScreenState ended = model->EndRead(expectedValue);
             RequireSameScreen(screen.Buffer(), ended.buffer, when);
             RequireCursorInPrintRegion(screen.Buffer(), when);
-            Require(screen.Buffer().cursorColumn == 1, when + ": not at the start of a row");
-            Require(value == expectedValue, when + ": it returned another value");
+            Require(screen.Buffer().cursorColumn == 1,
+                    [&] { return when() + ": not at the start of a row"; });
+            Require(value == expectedValue, [&] { return when() + ": it returned another value"; });
             if (const auto* text = std::get_if<std::string>(&value)) {
-                Require(text->size() <= korvelin::MaxEntryLength, when + ": text too long");
+                Require(text->size() <= korvelin::MaxEntryLength,
+                        [&] { return when() + ": text too long"; });
             }
             ++readsEnded;
         }

@@ -37,24 +37,25 @@ void CheckNumberText(float value) {
         Require(!text.empty(), "no text for a value that is not finite");
         return;
     }
-    const std::string context = "NumberText(" + Number(value) + ") = " + Visible(text);
-    Require(text.size() >= 2 && text.size() <= 13, context + ": length");
-    Require(text[0] == (value < 0 ? '-' : ' '), context + ": sign");
+    const auto context = [&] { return "NumberText(" + Number(value) + ") = " + Visible(text); };
+    Require(text.size() >= 2 && text.size() <= 13, [&] { return context() + ": length"; });
+    Require(text[0] == (value < 0 ? '-' : ' '), [&] { return context() + ": sign"; });
     std::string body = text.substr(1);
     Require(body.find_first_not_of("0123456789.E+-") == std::string::npos,
-            context + ": characters");
-    Require(body == "0" || body[0] != '0', context + ": a leading 0 is kept");
+            [&] { return context() + ": characters"; });
+    Require(body == "0" || body[0] != '0', [&] { return context() + ": a leading 0 is kept"; });
 
     if (body[0] == '.') {
         body.insert(body.begin(), '0');  // the C library wants a digit first
     }
     char* end = nullptr;
     const float back = std::strtof(body.c_str(), &end);
-    Require(end == body.c_str() + body.size(), context + ": does not read back");
+    Require(end == body.c_str() + body.size(), [&] { return context() + ": does not read back"; });
     const float signedBack = value < 0 ? -back : back;
-    Require(SevenDigits(signedBack) == SevenDigits(value),
-            context + ": reads back as " + Number(signedBack) + ", " + SevenDigits(signedBack) +
-                " instead of " + SevenDigits(value));
+    Require(SevenDigits(signedBack) == SevenDigits(value), [&] {
+        return context() + ": reads back as " + Number(signedBack) + ", " +
+               SevenDigits(signedBack) + " instead of " + SevenDigits(value);
+    });
 
     // Plain while the exponent is at most 6 and at most 7 decimals are
     // needed; the exponent form otherwise.
@@ -67,7 +68,7 @@ void CheckNumberText(float value) {
         }
         const bool plain = exponent <= 6 && exponent - significant >= -8;
         Require(plain == (text.find('E') == std::string::npos),
-                context + ": plain and exponent form mixed up");
+                [&] { return context() + ": plain and exponent form mixed up"; });
     }
 }
 
@@ -78,21 +79,24 @@ void CheckDigitField(float value) {
         Require(!field.empty(), "no field for a value that is not finite");
         return;
     }
-    const std::string context =
-        "FormatField(\"##.###\", " + Number(value) + ") = " + Visible(field);
+    const auto context = [&] {
+        return "FormatField(\"##.###\", " + Number(value) + ") = " + Visible(field);
+    };
     const bool negative = value < 0;
     const double magnitude = std::fabs(static_cast<double>(value));
 
     // The while-it-fits forms, " 0.500", "16.000", "-3.000".
     if (!negative && magnitude < 99.9995) {
-        Require(field.size() == 6, context + ": not 6 characters");
+        Require(field.size() == 6, [&] { return context() + ": not 6 characters"; });
     }
     if (negative && magnitude < 9.9995) {
-        Require(field.size() == 6 && field[0] == '-', context + ": not 6 characters");
+        Require(field.size() == 6 && field[0] == '-',
+                [&] { return context() + ": not 6 characters"; });
     }
 
     const std::size_t point = field.size() - 4;
-    Require(field.size() >= 6 && field[point] == '.', context + ": point not before 3 decimals");
+    Require(field.size() >= 6 && field[point] == '.',
+            [&] { return context() + ": point not before 3 decimals"; });
     std::size_t first = 0;
     const bool overflow = field[0] == '%';
     if (overflow) {
@@ -101,7 +105,8 @@ void CheckDigitField(float value) {
     while (first < point && field[first] == ' ') {
         ++first;
     }
-    Require(!negative || (first < point && field[first] == '-'), context + ": sign");
+    Require(!negative || (first < point && field[first] == '-'),
+            [&] { return context() + ": sign"; });
     if (negative) {
         ++first;
     }
@@ -110,10 +115,11 @@ void CheckDigitField(float value) {
     Require(!whole.empty() && whole.find_first_not_of("0123456789") == std::string::npos &&
                 (whole == "0" || whole[0] != '0') &&
                 decimals.find_first_not_of("0123456789") == std::string::npos,
-            context + ": digits");
+            [&] { return context() + ": digits"; });
     const std::size_t positions = negative ? 1 : 2;
-    Require(overflow == (whole != "0" && whole.size() > positions), context + ": overflow mark");
-    Require(overflow || field.size() == 6, context + ": width");
+    Require(overflow == (whole != "0" && whole.size() > positions),
+            [&] { return context() + ": overflow mark"; });
+    Require(overflow || field.size() == 6, [&] { return context() + ": width"; });
 
     // A single times 1000 is exact in a double; so is the rounding below
     // 2^52, and above it the product is already whole.
@@ -123,7 +129,7 @@ void CheckDigitField(float value) {
         char expected[40];
         std::snprintf(expected, sizeof expected, "%llu.%03llu", rounded / 1000, rounded % 1000);
         Require(whole + "." + decimals == expected,
-                context + ": rounded half away from zero it is " + expected);
+                [&] { return context() + ": rounded half away from zero it is " + expected; });
     }
 }
 
@@ -142,7 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   size - sizeof value);
     if (!format.empty()) {
         const std::string field = korvelin::FormatField(format, value);
-        Require(!field.empty() || format.empty(), "empty field for format " + Visible(format));
+        Require(!field.empty() || format.empty(),
+                [&] { return "empty field for format " + Visible(format); });
     }
     return 0;
 }
