@@ -23,7 +23,7 @@ QPointF Lerp(QPointF from, QPointF to, qreal t) {
 
 }  // namespace
 
-QImage DrawIconImage(int size) {
+QImage DrawIconImage(int size, IconFace face) {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -36,8 +36,20 @@ QImage DrawIconImage(int size) {
     painter.setBrush(QColor(128, 128, 128));
     painter.drawPolygon(window.translated(shadow));
 
-    painter.setBrush(Qt::white);
+    painter.setBrush(face == IconFace::Form ? QColor(Qt::white) : QColor(0, 0, 170));
     painter.drawPolygon(window);
+    if (face == IconFace::Console) {
+        // Three lines of text, following the window's slant.
+        const qreal leftHeight = BottomLeft.y() - TopLeft.y();
+        painter.setBrush(Qt::white);
+        for (const qreal depth : {9.5, 13.5, 17.5}) {
+            const qreal t = depth / leftHeight;
+            const QPointF from = Lerp(TopLeft, BottomLeft, t) + QPointF(3, 0);
+            const QPointF to = Lerp(TopRight, BottomRight, t) - QPointF(5 + depth / 3, 0);
+            const QPointF thickness(0, 1.6);
+            painter.drawPolygon(QPolygonF{from, to, to + thickness, from + thickness});
+        }
+    }
 
     // The title strip narrows with the window towards the right.
     const qreal leftHeight = BottomLeft.y() - TopLeft.y();
