@@ -10,6 +10,8 @@ namespace tessaly {
 void SetUpApplication(QApplication& application) {
     QApplication::setApplicationName(QString::fromLatin1(ApplicationName));
     QApplication::setApplicationVersion(QStringLiteral(TESSALY_VERSION));
+    // Lets the desktop match the window with the installed menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tt1b.Tessaly"));
     QApplication::setWindowIcon(AppIcon());
     application.setQuitOnLastWindowClosed(true);
 }
