@@ -21,7 +21,7 @@ using fuzzcheck::Number;
 using fuzzcheck::Require;
 using fuzzcheck::Visible;
 
-constexpr std::size_t MaxFormat = 24;
+constexpr std::size_t MaxFormat = 200;  // more decimals than a single has exact ones
 
 // The C library's rounding to 7 significant digits ("d.ddddddE+xx"), to
 // nearest with ties to even on the exact value.

@@ -1,5 +1,6 @@
 #include "korvelin/number_text.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -101,10 +102,14 @@ FieldDigits RoundHalfAwayFromZero(float magnitude, int decimals) {
     const std::string_view exact(text, static_cast<std::size_t>(result.ptr - text));
     const std::size_t point = exact.find('.');
 
-    // Whole digits followed by the kept decimals, as one digit string.
+    // Whole digits followed by the kept decimals, as one digit string. The
+    // decimals past the exact ones are zeros.
+    const std::string_view exactDecimals = exact.substr(point + 1);
+    const auto keptDecimals = static_cast<std::size_t>(decimals);
     std::string kept(exact.substr(0, point));
-    kept += exact.substr(point + 1, static_cast<std::size_t>(decimals));
-    const bool roundUp = exact[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
+    kept += exactDecimals.substr(0, keptDecimals);
+    kept.append(keptDecimals - std::min(keptDecimals, exactDecimals.size()), '0');
+    const bool roundUp = keptDecimals < exactDecimals.size() && exactDecimals[keptDecimals] >= '5';
     if (roundUp) {
         std::size_t position = kept.size();
         while (position > 0 && kept[position - 1] == '9') {

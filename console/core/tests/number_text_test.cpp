@@ -89,5 +89,11 @@ TEST(FormatFieldTest, FollowsTheDigitPositionsOfOtherFormats) {
     EXPECT_EQ(FormatField("###", 2.5f), "  3");
 }
 
+TEST(FormatFieldTest, FillsDecimalsPastTheExactOnesWithZeros) {
+    // A single has at most 149 exact decimals; a field may ask for more.
+    EXPECT_EQ(FormatField("#." + std::string(149, '#'), 0.5f), "0.5" + std::string(148, '0'));
+    EXPECT_EQ(FormatField("#." + std::string(160, '#'), 0.75f), "0.75" + std::string(158, '0'));
+}
+
 }  // namespace
 }  // namespace korvelin
