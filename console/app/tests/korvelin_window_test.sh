@@ -73,22 +73,33 @@ expect_exit_status_0() {
     ! xdotool search --name '^Untitled$' >/dev/null 2>&1 || fail "$what: the window is still there"
 }
 
-screenshot() {
-    xwd -id "$window" -silent 2>/dev/null | convert xwd:- ppm:- >"$work/shot.ppm" 2>/dev/null
+# Four screenshots, 0.1 second apart, as work/shot-0.ppm to shot-3.ppm. The
+# cursor blinks (about a quarter second shown, a quarter hidden); a burst that
+# spans more than a quarter second shows it in at least one picture, however
+# slowly the pictures are read afterwards.
+screenshots() {
+    local i
+    for i in 1 2 3 4; do
+        xwd -id "$window" -silent >"$work/shot-$i.xwd" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    convert "$work"/shot-[1-4].xwd "ppm:$work/shot-%d.ppm" 2>/dev/null
 }
 
-# Retries a check on fresh screenshots for up to 8 seconds: the program takes
-# a moment to act on keys, and the cursor blinks (shown for about half a
-# second, hidden for the next half). A screenshot takes a good part of a
-# second on a busy machine; the random pause keeps the tries from falling
-# into step with the blink and always finding the cursor hidden.
+# Retries a check on bursts of screenshots for up to 8 seconds (the program
+# takes a moment to act on keys); the check reads work/shot.ppm, each picture
+# of the burst in turn.
 until_screen() {
-    local deadline=$((${EPOCHREALTIME/./} + 8000000))
+    local deadline=$((${EPOCHREALTIME/./} + 8000000)) i
     while [ "${EPOCHREALTIME/./}" -lt "$deadline" ]; do
-        if screenshot && "$@"; then
-            return 0
+        if screenshots; then
+            for i in 0 1 2 3; do
+                if mv "$work/shot-$i.ppm" "$work/shot.ppm" 2>/dev/null && "$@"; then
+                    return 0
+                fi
+            done
         fi
-        sleep "0.$((RANDOM % 4))"
+        sleep 0.05
     done
     return 1
 }
@@ -119,8 +130,7 @@ shows_screen() {
         cmp -s "$work/expected_attributes" "$work/attributes"
 }
 
-# expect_screen FILE "ROW COLUMN": waits for the screen of shows_screen; the
-# cursor blinks, so this takes up to a second even when all is well.
+# expect_screen FILE "ROW COLUMN": waits for the screen of shows_screen.
 expect_screen() {
     local expected=$1 cursor=$2
     rm -f "$work/attributes" "$work/cursor_seen"
