@@ -17,29 +17,12 @@ export LC_ALL=C.UTF-8
 full_scale_box=(104 156)
 quit_button=(536 360)
 
-log=$(mktemp)
-pid=
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    fi
-    rm -f "$log"
-}
-trap cleanup EXIT
-fail() {
-    echo "real_window_test: $*" >&2
-    cat "$log" >&2
-    exit 1
-}
+# shellcheck source=../../tests/lib/window_test.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/lib/window_test.sh"
+fail() { wt_fail "$@"; }
 
-"$program" >"$log" 2>&1 &
-pid=$!
-
-window=$(timeout 15 xdotool search --sync --onlyvisible --name '^TT-1B Setup and Gm Computation Program$' |
-    head -n 1) || fail "the window did not appear"
-# No window manager gives it the focus: give it ourselves.
-xdotool windowfocus --sync "$window"
+wt_start '^TT-1B Setup and Gm Computation Program$' "$program"
+window=$wt_window
 
 xdotool type --delay 40 5000
 xdotool key Return
@@ -60,13 +43,5 @@ done
 [ "$copied" = "6,000" ] || fail "full-scale Gm read back as '$copied', expected '6,000'"
 
 xdotool mousemove --window "$window" "${quit_button[@]}" click 1
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "QUIT did not end the program"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+wt_expect_exit "QUIT"
 echo "real_window_test: typed 5000, read back 6,000, QUIT ended with status 0"

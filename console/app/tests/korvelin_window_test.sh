@@ -26,51 +26,16 @@ reader=$3
 close_window=$4
 screens=$5
 
-work=$(mktemp -d)
-korvelin_pid=
-window=
-cleanup() {
-    if [ -n "$korvelin_pid" ] && kill -0 "$korvelin_pid" 2>/dev/null; then
-        kill "$korvelin_pid" 2>/dev/null || true
-        wait "$korvelin_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+wt_name=$scenario
+# shellcheck source=../../../tests/lib/window_test.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../tests/lib/window_test.sh"
+work=$wt_work
+fail() { wt_fail "$@"; }
 
-fail() {
-    echo "FAIL ($scenario): $*" >&2
-    if [ -s "$work/korvelin.log" ]; then
-        echo "--- korvelin's standard error:" >&2
-        cat "$work/korvelin.log" >&2
-    fi
-    exit 1
-}
-
-# Starts korvelin (extra environment as arguments), without standard input,
-# and waits for its window.
+# Starts korvelin (extra environment as arguments) and waits for its window.
 start_korvelin() {
-    env "$@" "$korvelin" </dev/null 2>"$work/korvelin.log" &
-    korvelin_pid=$!
-    window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$korvelin_pid" --name '^Untitled$' |
-        head -n 1) || true
-    [ -n "$window" ] || fail "the window did not appear"
-    xdotool windowfocus --sync "$window"
-}
-
-# Waits up to 5 seconds for korvelin to end and checks its status and that
-# its window is gone.
-expect_exit_status_0() {
-    local what=$1 status=0
-    for _ in $(seq 50); do
-        kill -0 "$korvelin_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$korvelin_pid" 2>/dev/null && fail "$what: the program did not end"
-    wait "$korvelin_pid" || status=$?
-    korvelin_pid=
-    [ "$status" = 0 ] || fail "$what: the program ended with status $status"
-    ! xdotool search --name '^Untitled$' >/dev/null 2>&1 || fail "$what: the window is still there"
+    wt_start '^Untitled$' "$korvelin" "$@"
+    window=$wt_window
 }
 
 # Four screenshots, 0.1 second apart, as work/shot-0.ppm to shot-3.ppm. The
@@ -174,13 +139,13 @@ session)
     type_line 48000
     expect_screen results_48000.txt "17 26"
     type_line 4
-    expect_exit_status_0 "menu choice 4"
+    wt_expect_exit "menu choice 4"
     ;;
 close)
     start_korvelin
     expect_screen introduction.txt "13 59"
     "$close_window" "$window" || fail "could not ask the window to close"
-    expect_exit_status_0 "closed at the continue prompt"
+    wt_expect_exit "closed at the continue prompt"
 
     start_korvelin
     expect_screen introduction.txt "13 59"
@@ -191,7 +156,7 @@ close)
     for _ in $(seq 24); do echo; done >>"$work/gm_entry_50.txt"
     expect_screen "$work/gm_entry_50.txt" "1 52"
     "$close_window" "$window" || fail "could not ask the window to close"
-    expect_exit_status_0 "closed in the middle of a Gm entry"
+    wt_expect_exit "closed in the middle of a Gm entry"
     ;;
 rejected_gm)
     # SDL's disk driver writes the sound output, silence included, to a file.
@@ -218,7 +183,7 @@ rejected_gm)
     done
     [ -n "$heard_beep" ] || fail "no beep in the sound output (loudest sample $(loudest))"
     "$close_window" "$window" || fail "could not ask the window to close"
-    expect_exit_status_0 "closed at the repeated Gm prompt"
+    wt_expect_exit "closed at the repeated Gm prompt"
     ;;
 *)
     fail "unknown scenario"

@@ -14,21 +14,10 @@ reader=$2
 close_window=$3
 expected_dir=$4
 
-work=$(mktemp -d)
-demo_pid=
-cleanup() {
-    if [ -n "$demo_pid" ] && kill -0 "$demo_pid" 2>/dev/null; then
-        kill "$demo_pid" 2>/dev/null || true
-        wait "$demo_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=../../../tests/lib/window_test.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../tests/lib/window_test.sh"
+work=$wt_work
+fail() { wt_fail "$@"; }
 
 export SDL_AUDIODRIVER=dummy
 
@@ -51,11 +40,8 @@ no_window_shown || fail "a window was shown although the sound device failed"
 no_window_shown || fail "a window was shown although the window failed"
 
 # --- The window ---
-"$demo" 2>"$work/demo.log" &
-demo_pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Untitled$' | head -n 1) ||
-    fail "the window did not appear"
-[ -n "$window" ] || fail "the window did not appear"
+wt_start '^Untitled$' "$demo"
+window=$wt_window
 
 xwininfo -id "$window" >"$work/info"
 grep -q '^  Width: 640$' "$work/info" || fail "client area not 640 wide: $(cat "$work/info")"
@@ -125,14 +111,5 @@ fi
 
 # --- Closing the window ends the program with status 0 ---
 "$close_window" "$window" || fail "could not ask the window to close"
-for _ in $(seq 50); do
-    kill -0 "$demo_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$demo_pid" 2>/dev/null && fail "the program did not end when its window was closed"
-status=0
-wait "$demo_pid" || status=$?
-demo_pid=
-[ "$status" = 0 ] || fail "closing the window ended the program with status $status: $(cat "$work/demo.log")"
-no_window_shown || fail "the window is still there"
+wt_expect_exit "closing the window"
 echo "SDL window smoke test passed"
