@@ -47,7 +47,7 @@ constexpr unsigned Blue = 1;
 constexpr calc::EvalPrecision Precision = calc::EvalPrecision::SingleEval;
 
 class Dialogue {
-  public:
+public:
     explicit Dialogue(Platform& platform) : screen_(platform), input_(screen_) {}
 
     [[noreturn]] void Run() {
@@ -67,7 +67,7 @@ class Dialogue {
         }
     }
 
-  private:
+private:
     void PrintLine(std::string_view text) {
         screen_.PrintText(text);
         screen_.EndLine();
@@ -139,9 +139,9 @@ class Dialogue {
             screen_.ClearScreen();
             PrintResultsBlock();
             if (reply_ == "1") {
-                OverrideXSelect();
+                OverrideSwitch(XSelectPrompt, &calc::TubeSetup::XXSwSet, calc::IsXSelectPosition);
             } else {
-                OverrideSig();
+                OverrideSwitch(SigPrompt, &calc::TubeSetup::SigSwSet, calc::IsSigPosition);
             }
             screen_.ClearScreen();
             PrintResultsBlock();
@@ -149,23 +149,15 @@ class Dialogue {
         }
     }
 
-    void OverrideXSelect() {
+    // Asks for a switch position until the reply is one (a beep and the
+    // prompt again after a blank line otherwise), then recomputes the figures
+    // with the other switch where it was.
+    void OverrideSwitch(std::string_view prompt, float calc::TubeSetup::*position,
+                        bool (*isPosition)(float)) {
         for (;;) {
             screen_.EndLine();
-            setup_.XXSwSet = input_.ReadNumber(XSelectPrompt);
-            if (calc::IsXSelectPosition(setup_.XXSwSet)) {
-                break;
-            }
-            screen_.SoundBeep();
-        }
-        setup_ = calc::ComputeDerived(setup_, Precision);
-    }
-
-    void OverrideSig() {
-        for (;;) {
-            screen_.EndLine();
-            setup_.SigSwSet = input_.ReadNumber(SigPrompt);
-            if (calc::IsSigPosition(setup_.SigSwSet)) {
+            setup_.*position = input_.ReadNumber(prompt);
+            if (isPosition(setup_.*position)) {
                 break;
             }
             screen_.SoundBeep();
