@@ -5,8 +5,7 @@
 
 namespace {
 
-void SetupOverEveryWholeGm(benchmark::State& state, calc::EvalPrecision precision,
-                           bool headroom) {
+void SetupOverEveryWholeGm(benchmark::State& state, calc::EvalPrecision precision, bool headroom) {
     for (auto _ : state) {
         for (int gm = 375; gm <= 48000; ++gm) {
             benchmark::DoNotOptimize(
@@ -17,7 +16,6 @@ void SetupOverEveryWholeGm(benchmark::State& state, calc::EvalPrecision precisio
 }
 
 BENCHMARK_CAPTURE(SetupOverEveryWholeGm, SingleEval, calc::EvalPrecision::SingleEval, false);
-BENCHMARK_CAPTURE(SetupOverEveryWholeGm, DoubleEvalHeadroom, calc::EvalPrecision::DoubleEval,
-                  true);
+BENCHMARK_CAPTURE(SetupOverEveryWholeGm, DoubleEvalHeadroom, calc::EvalPrecision::DoubleEval, true);
 
 }  // namespace

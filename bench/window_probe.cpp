@@ -85,9 +85,9 @@ std::vector<char> Snapshot(Display* display, Window window) {
     if (image == nullptr) {
         return {};
     }
-    std::vector<char> pixels(image->data,
-                             image->data + static_cast<std::ptrdiff_t>(image->bytes_per_line) *
-                                               image->height);
+    std::vector<char> pixels(
+        image->data,
+        image->data + static_cast<std::ptrdiff_t>(image->bytes_per_line) * image->height);
     XDestroyImage(image);
     return pixels;
 }
@@ -202,10 +202,11 @@ int main(int argc, char** argv) {
     wait4(pid, &status, 0, &usage);
     const double exitTime = MillisecondsSince(closing);
 
-    std::printf("startup_ms=%.1f exit_ms=%.1f peak_rss_kb=%ld idle_cpu=%.2f key_ms=%.1f status=%d\n",
-                startup, exitTime, usage.ru_maxrss, idleCpu,
-                latencies.empty() ? 0.0 : latencies[latencies.size() / 2],
-                WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    std::printf(
+        "startup_ms=%.1f exit_ms=%.1f peak_rss_kb=%ld idle_cpu=%.2f key_ms=%.1f status=%d\n",
+        startup, exitTime, usage.ru_maxrss, idleCpu,
+        latencies.empty() ? 0.0 : latencies[latencies.size() / 2],
+        WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     XCloseDisplay(display);
     return 0;
 }

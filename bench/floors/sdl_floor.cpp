@@ -20,8 +20,8 @@ int main(int, char**) {
         return 111;
     }
     SDL_PauseAudioDevice(audio, 0);
-    SDL_Window* window = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_UNDEFINED,
-                                          SDL_WINDOWPOS_UNDEFINED, 640, 400, 0);
+    SDL_Window* window =
+        SDL_CreateWindow("Untitled", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 640, 400, 0);
     if (window == nullptr) {
         return 1;
     }

@@ -36,8 +36,7 @@ float Percentage(float ffTubeGm, float mtrFsGm, EvalPrecision precision) {
         const float fraction = ffTubeGm / mtrFsGm;
         return fraction * 100.0f;
     }
-    return static_cast<float>(static_cast<double>(ffTubeGm) / static_cast<double>(mtrFsGm) *
-                              100.0);
+    return static_cast<float>(static_cast<double>(ffTubeGm) / static_cast<double>(mtrFsGm) * 100.0);
 }
 
 float Ratio(float sig, float xx, EvalPrecision precision) {

@@ -21,8 +21,8 @@ using enum EvalPrecision;
         return ::testing::AssertionSuccess();
     }
     char printed[32];
-    auto [end, ec] = std::to_chars(printed, printed + sizeof printed, actual,
-                                   std::chars_format::general, 7);
+    auto [end, ec] =
+        std::to_chars(printed, printed + sizeof printed, actual, std::chars_format::general, 7);
     std::string text(printed, end);
     if (text.find('.') != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
@@ -178,8 +178,8 @@ TEST(SwitchPositions, ExactMembership) {
 
 TEST(RoundHalfUp, HalvesGoUp) {
     const std::vector<std::pair<float, float>> cases = {
-        {243.75f, 244}, {487.5f, 488}, {1706.25f, 1706}, {99.96667f, 100},
-        {31199.35f, 31199}, {62.5f, 63}, {0.5f, 1}, {0.49999997f, 0}, {-2.5f, -2},
+        {243.75f, 244}, {487.5f, 488}, {1706.25f, 1706}, {99.96667f, 100}, {31199.35f, 31199},
+        {62.5f, 63},    {0.5f, 1},     {0.49999997f, 0}, {-2.5f, -2},
     };
     for (auto [value, rounded] : cases) {
         EXPECT_EQ(RoundHalfUp(value), rounded) << value;

@@ -32,18 +32,17 @@ enum class EvalPrecision {
     DoubleEval,  // Tessaly: everything in double precision, rounded once when stored
 };
 
-inline constexpr float MinFfTubeGm = 375.0f;     // inclusive
-inline constexpr float MaxFfTubeGm = 48000.0f;   // inclusive
-inline constexpr float MeterFullScale = 3000.0f; // proportional micromhos
+inline constexpr float MinFfTubeGm = 375.0f;         // inclusive
+inline constexpr float MaxFfTubeGm = 48000.0f;       // inclusive
+inline constexpr float MeterFullScale = 3000.0f;     // proportional micromhos
 inline constexpr double RetmaRejectFraction = 0.65;  // a double in both modes
-inline constexpr float HeadroomLimit = 99.0f;    // percent of full scale
+inline constexpr float HeadroomLimit = 99.0f;        // percent of full scale
 inline constexpr std::array<float, 9> XSelectPositions{0.5f, 1, 2, 3, 4, 5, 6, 7, 8};
 inline constexpr std::array<float, 4> SigPositions{1, 2, 4, 8};
 
 // Chooses the switch positions for FfTubeGm and derives every figure.
 // Precondition: MinFfTubeGm <= FfTubeGm <= MaxFfTubeGm.
-[[nodiscard]] TubeSetup ComputeSetup(float FfTubeGm, EvalPrecision precision,
-                                     bool headroomAdjust);
+[[nodiscard]] TubeSetup ComputeSetup(float FfTubeGm, EvalPrecision precision, bool headroomAdjust);
 
 // Recomputes MtrFsGm, MtrRejVal, FsMtrFfTube, MtrUMhoMult and Retma65 from
 // FfTubeGm, SigSwSet and XXSwSet; the other fields are returned unchanged.

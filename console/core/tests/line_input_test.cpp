@@ -25,7 +25,7 @@ constexpr std::uint8_t DeleteKey = 83;
 constexpr std::uint8_t F1 = 59;
 
 class LineInputTest : public ::testing::Test {
-  protected:
+protected:
     // Types the keys and Enter at a number prompt in row 1.
     float TypeNumber(std::string_view keys) {
         platform.QueueKeys(keys);

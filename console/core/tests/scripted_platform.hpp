@@ -25,7 +25,7 @@ struct ProgramEnded {
 };
 
 class ScriptedPlatform : public Platform {
-  public:
+public:
     // Each byte one key press with that one-byte code.
     void QueueKeys(std::string_view codes);
     void QueueKey(std::uint8_t code);
@@ -50,7 +50,7 @@ class ScriptedPlatform : public Platform {
     const ScreenBuffer& LastScreen() const { return lastScreen_; }
     const std::vector<ScreenBuffer>& Snapshots() const { return snapshots_; }
 
-  private:
+private:
     struct ScriptStep {
         KeyPress key;
         bool snapshot = false;

@@ -18,7 +18,7 @@ using testing::WholeRow;
 constexpr std::uint8_t WhiteOnBlue = 0x1F;
 
 class TextScreenTest : public ::testing::Test {
-  protected:
+protected:
     // Puts the cursor in `column` of row 1 by printing letters up to it.
     void MoveToColumn(int column) {
         screen.PrintRaw(std::string(static_cast<std::size_t>(column - 1), '.'), false);

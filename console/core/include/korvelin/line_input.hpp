@@ -17,7 +17,7 @@ namespace korvelin {
 inline constexpr std::size_t MaxEntryLength = 255;
 
 class LineInput {
-  public:
+public:
     // The screen copies that a take-back needs are made here, once, so that
     // a read can never fail for lack of memory.
     explicit LineInput(TextScreen& screen);
@@ -31,7 +31,7 @@ class LineInput {
     [[nodiscard]] std::string ReadText(std::string_view prompt);
     [[nodiscard]] float ReadNumber(std::string_view prompt);
 
-  private:
+private:
     EntryValue Read(std::string_view prompt, Destination destination);
     std::uint8_t WaitForKey();
     // Drops the entry's last character and shows the entry again as if that

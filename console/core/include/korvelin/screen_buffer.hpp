@@ -20,8 +20,8 @@ struct Cell {
 
 struct ScreenBuffer {
     std::array<Cell, ScreenRows * ScreenColumns> cells{};  // row-major, top row first
-    int cursorColumn = 1;                                   // 1 to 80
-    int cursorRow = 1;                                      // 1 to 25
+    int cursorColumn = 1;                                  // 1 to 80
+    int cursorRow = 1;                                     // 1 to 25
     bool cursorVisible = false;
 
     // Rows and columns count from 1.

@@ -12,7 +12,7 @@
 namespace korvelin {
 
 class TextScreen {
-  public:
+public:
     // Starts as a screen of blanks in light grey on black, cursor hidden in
     // column 1 of row 1.
     explicit TextScreen(Platform& platform);
@@ -50,7 +50,7 @@ class TextScreen {
     bool PendingWrap() const { return state_.pendingWrap; }
     Platform& GetPlatform() { return platform_; }
 
-  private:
+private:
     Platform& platform_;
     ScreenState state_;
 };
