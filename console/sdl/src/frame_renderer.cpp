@@ -23,16 +23,20 @@ void DrawCell(const Cell& cell, bool withCursor, std::size_t firstPixel,
 
 }  // namespace
 
+void RenderCell(const ScreenBuffer& screen, bool cursorBlinkShown, int row, int column,
+                std::span<Pixel, FramePixelCount> frame) {
+    const bool withCursor = screen.cursorVisible && cursorBlinkShown && row == screen.cursorRow &&
+                            column == screen.cursorColumn;
+    const auto firstPixel =
+        static_cast<std::size_t>((row - 1) * GlyphHeight * FrameWidth + (column - 1) * GlyphWidth);
+    DrawCell(screen.At(row, column), withCursor, firstPixel, frame);
+}
+
 void RenderFrame(const ScreenBuffer& screen, bool cursorBlinkShown,
                  std::span<Pixel, FramePixelCount> frame) {
-    const bool cursorDrawn = screen.cursorVisible && cursorBlinkShown;
     for (int row = 1; row <= ScreenRows; ++row) {
         for (int column = 1; column <= ScreenColumns; ++column) {
-            const bool withCursor =
-                cursorDrawn && row == screen.cursorRow && column == screen.cursorColumn;
-            const auto firstPixel = static_cast<std::size_t>((row - 1) * GlyphHeight * FrameWidth +
-                                                             (column - 1) * GlyphWidth);
-            DrawCell(screen.At(row, column), withCursor, firstPixel, frame);
+            RenderCell(screen, cursorBlinkShown, row, column, frame);
         }
     }
 }

@@ -60,9 +60,7 @@ SdlPlatformOpening OpenSdlPlatform() {
 }
 
 SdlPlatform::SdlPlatform(std::uint32_t audioDevice, int sampleRate)
-    : audioDevice_(audioDevice),
-      beepSamples_(MakeBeepSamples(sampleRate)),
-      frame_(FramePixelCount) {}
+    : audioDevice_(audioDevice), beepSamples_(MakeBeepSamples(sampleRate)) {}
 
 SdlPlatform::~SdlPlatform() {
     Close();
@@ -79,17 +77,32 @@ bool SdlPlatform::OpenWindow() {
     if (window_ == nullptr) {
         return false;
     }
-    frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), FrameWidth, FrameHeight, 32,
-                                                       FrameWidth * static_cast<int>(sizeof(Pixel)),
-                                                       SDL_PIXELFORMAT_XRGB8888);
-    if (frameSurface_ == nullptr || !Present(shownScreen_, false)) {
+    SDL_Surface* windowSurface = SDL_GetWindowSurface(window_);
+    if (windowSurface == nullptr) {
+        return false;
+    }
+    // Frames are drawn straight into the window's surface when it has their
+    // layout (as usual); otherwise into a frame of our own, copied over.
+    const bool sameLayout = windowSurface->format->format == SDL_PIXELFORMAT_XRGB8888 &&
+                            windowSurface->w == FrameWidth && windowSurface->h == FrameHeight &&
+                            windowSurface->pitch == FrameWidth * static_cast<int>(sizeof(Pixel));
+    if (!sameLayout) {
+        frame_.resize(FramePixelCount);
+        frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(
+            frame_.data(), FrameWidth, FrameHeight, 32,
+            FrameWidth * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_XRGB8888);
+        if (frameSurface_ == nullptr) {
+            return false;
+        }
+    }
+    if (!Present(shownScreen_, false, false)) {
         return false;
     }
     SDL_ShowWindow(window_);
-    if (!Present(shownScreen_, false)) {
-        return false;
-    }
-    nextRedraw_ = Clock::now() + RedrawInterval;
+    // Shown again at the first wait, which comes at once with the dialogue's
+    // first screen, rather than a redraw interval later.
+    redrawNeeded_ = true;
+    nextRedraw_ = Clock::now();
     return true;
 }
 
@@ -108,6 +121,9 @@ void SdlPlatform::Wait(std::chrono::milliseconds duration, const ScreenBuffer& s
             ExitProgram();
         }
         Clock::time_point now = Clock::now();
+        if (redrawNeeded_) {
+            RedrawIfChanged(screen);  // a window that lost its contents is drawn again at once
+        }
         if (now >= nextRedraw_) {
             ++redrawCount_;
             RedrawIfChanged(screen);
@@ -159,21 +175,45 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
 
 void SdlPlatform::RedrawIfChanged(const ScreenBuffer& screen) {
     const bool cursorBlink = CursorBlinkShown(redrawCount_);
-    const bool changed = redrawNeeded_ || !(screen == shownScreen_) ||
-                         (screen.cursorVisible && cursorBlink != shownCursorBlink_);
-    if (changed && Present(screen, cursorBlink)) {
+    const bool screenChanged = redrawNeeded_ || !(screen == shownScreen_);
+    const bool blinkChanged = screen.cursorVisible && cursorBlink != shownCursorBlink_;
+    if ((screenChanged || blinkChanged) && Present(screen, cursorBlink, !screenChanged)) {
         shownScreen_ = screen;
         shownCursorBlink_ = cursorBlink;
         redrawNeeded_ = false;
     }
 }
 
-bool SdlPlatform::Present(const ScreenBuffer& screen, bool cursorBlinkShown) {
-    RenderFrame(screen, cursorBlinkShown, std::span<Pixel, FramePixelCount>(frame_));
+bool SdlPlatform::Present(const ScreenBuffer& screen, bool cursorBlinkShown, bool cursorCellOnly) {
     SDL_Surface* windowSurface = SDL_GetWindowSurface(window_);
-    return windowSurface != nullptr &&
-           SDL_BlitSurface(frameSurface_, nullptr, windowSurface, nullptr) == 0 &&
-           SDL_UpdateWindowSurface(window_) == 0;
+    if (windowSurface == nullptr) {
+        return false;
+    }
+    SDL_Surface* target = frameSurface_ != nullptr ? frameSurface_ : windowSurface;
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
+        return false;
+    }
+    const std::span<Pixel, FramePixelCount> frame(static_cast<Pixel*>(target->pixels),
+                                                  FramePixelCount);
+    if (cursorCellOnly) {
+        RenderCell(screen, cursorBlinkShown, screen.cursorRow, screen.cursorColumn, frame);
+    } else {
+        RenderFrame(screen, cursorBlinkShown, frame);
+    }
+    if (SDL_MUSTLOCK(target)) {
+        SDL_UnlockSurface(target);
+    }
+    if (frameSurface_ != nullptr &&
+        SDL_BlitSurface(frameSurface_, nullptr, windowSurface, nullptr) != 0) {
+        return false;
+    }
+    if (cursorCellOnly) {
+        // Only the cursor's blink changed: send just its cell to the screen.
+        const SDL_Rect cell{(screen.cursorColumn - 1) * GlyphWidth,
+                            (screen.cursorRow - 1) * GlyphHeight, GlyphWidth, GlyphHeight};
+        return SDL_UpdateWindowSurfaceRects(window_, &cell, 1) == 0;
+    }
+    return SDL_UpdateWindowSurface(window_) == 0;
 }
 
 void SdlPlatform::StartBeep() {

@@ -29,4 +29,9 @@ constexpr bool CursorBlinkShown(std::uint64_t redrawCount) {
 void RenderFrame(const ScreenBuffer& screen, bool cursorBlinkShown,
                  std::span<Pixel, FramePixelCount> frame);
 
+// Writes one cell of the frame (rows and columns from 1), as RenderFrame
+// would: enough when only the cursor's blink has changed.
+void RenderCell(const ScreenBuffer& screen, bool cursorBlinkShown, int row, int column,
+                std::span<Pixel, FramePixelCount> frame);
+
 }  // namespace korvelin

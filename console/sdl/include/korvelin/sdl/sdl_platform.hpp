@@ -53,12 +53,15 @@ private:
     bool OpenWindow();
     void HandleEvent(const SDL_Event& event);
     void RedrawIfChanged(const ScreenBuffer& screen);
-    bool Present(const ScreenBuffer& screen, bool cursorBlinkShown);
+    // Draws the screen and shows it; with cursorCellOnly just the cursor's
+    // cell, for a change of the blink alone.
+    bool Present(const ScreenBuffer& screen, bool cursorBlinkShown, bool cursorCellOnly);
     void Close();
 
     std::uint32_t audioDevice_ = 0;
     std::vector<std::int16_t> beepSamples_;
     SDL_Window* window_ = nullptr;
+    // A frame of our own, only when the window's surface has another layout.
     SDL_Surface* frameSurface_ = nullptr;
     std::vector<Pixel> frame_;
 
