@@ -98,11 +98,13 @@ holds_up() {
 hold_up_pause=0.22
 
 # Adds a reply the dialogue may take to the batch: a menu choice 1 to 3, or a
-# number of up to five digits (a Gm in range, a switch position). Enter ends
-# it. (It adds to the batch rather than printing: a subshell would draw from
-# a fresh seed.)
+# number of up to five digits (a Gm in range, a switch position), after
+# Backspaces that take back what the line held. Enter ends it. (It adds to
+# the batch rather than printing: a subshell would draw from a fresh seed.)
 digits_but_4=(0 1 2 3 5 6 7 8 9)
 add_reply() {
+    local erase
+    for ((erase = 0; erase < 12; erase++)); do batch+=(BackSpace); done
     if ((RANDOM % 2)); then
         batch+=($((1 + RANDOM % 3)))
     else

@@ -48,8 +48,9 @@ targets=(
     "464 184 145 33" "464 240 145 33" "464 296 145 33"
     "192 344 17 41"
 )
-gm_box=(104 52)         # middle of txt_FfTubeGm
+gm_box=(104 52)          # middle of txt_FfTubeGm
 full_scale_box=(104 156) # middle of txt_MtrFsGm
+start_button=(536 256)
 clear_button=(536 312)
 quit_middle=(536 360)
 
@@ -112,10 +113,12 @@ add 1 KP_Enter Home End shift+Home shift+End Insert Prior Next F{1..12}
 add 1 ctrl+{a..z}
 
 # Adds a number then Enter to the keys, so that START and TRUE GM CALC often
-# have something they take. (The random helpers set variables rather than
-# print: a subshell would draw from a fresh seed.)
+# have something they take: Ctrl+A first, so that the number replaces what
+# the box holds. (The random helpers set variables rather than print: a
+# subshell would draw from a fresh seed.)
 add_number_reply() {
-    local digits=$((1 + RANDOM % 5))
+    local digits=$((1 + RANDOM % 5)) d
+    keys+=(ctrl+a)
     for ((d = 0; d < digits; d++)); do keys+=($((RANDOM % 10))); done
     keys+=(Return)
 }
@@ -201,11 +204,26 @@ while [ "$sent" -lt "$key_count" ] && [ "$(now_us)" -lt "$deadline" ]; do
     xdotool key --delay 2 "${keys[@]}"
 
     click_command=()
-    for ((c = 0; c < 1 + RANDOM % 8; c++)); do
-        random_point
-        random_button
-        click_command+=(mousemove --window "$window" "$point_x" "$point_y" click --delay 0 "$button")
-        clicks=$((clicks + 1))
+    click_count=$((1 + RANDOM % 8))
+    for ((c = 0; c < click_count; c++)); do
+        if ((RANDOM % 6 == 0)); then
+            # Now and then a Gm typed into its box and START clicked, as a
+            # user does: Enter in a box clicks TRUE GM CALC once a tube is set
+            # up, so START rarely sees a clean number otherwise.
+            gm_keys=(ctrl+a)
+            digits=$((3 + RANDOM % 3))
+            for ((d = 0; d < digits; d++)); do gm_keys+=($((RANDOM % 10))); done
+            click_command+=(mousemove --window "$window" "${gm_box[@]}" click --delay 0 1
+                key --delay 2 "${gm_keys[@]}"
+                mousemove --window "$window" "${start_button[@]}" click --delay 0 1)
+            sent=$((sent + ${#gm_keys[@]}))
+            clicks=$((clicks + 2))
+        else
+            random_point
+            random_button
+            click_command+=(mousemove --window "$window" "$point_x" "$point_y" click --delay 0 "$button")
+            clicks=$((clicks + 1))
+        fi
     done
     echo "batch $batches clicks: ${click_command[*]}" >>"$work/input"
     xdotool "${click_command[@]}"
@@ -229,7 +247,7 @@ dismiss_message_boxes() {
         box=$(visible_message_box)
         if [ -n "$box" ]; then
             quiet=0
-            xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
+            timeout 5 xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
         else
             quiet=$((quiet + 1))
         fi
@@ -250,7 +268,7 @@ for attempt in 1 2 3 4 5; do
         ! grep -q "^  Height: $form_height\$" "$work/info"; then
         fail "the form's size changed: $(cat "$work/info")"
     fi
-    xdotool windowfocus --sync "$window"
+    timeout 5 xdotool windowfocus --sync "$window" || true
     xdotool mousemove --window "$window" "${clear_button[@]}" click 1
     xdotool mousemove --window "$window" "${gm_box[@]}" click 1 key ctrl+a
     xdotool type --delay 40 5000
