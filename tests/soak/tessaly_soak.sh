@@ -86,8 +86,15 @@ fail() {
     fi
     exit 1
 }
-# A command failing where no check expected it.
-trap 'fail "unexpected failure at line $LINENO"' ERR
+# A command failing where no check expected it: mostly xdotool finding the
+# window gone because the program ended.
+unexpected_failure() {
+    if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
+        fail "the program ended (during batch ${batches:-0} or the checks after it)"
+    fi
+    fail "unexpected failure at line $1"
+}
+trap 'unexpected_failure $LINENO' ERR
 
 now_us() { echo "${EPOCHREALTIME/./}"; }
 
