@@ -25,62 +25,62 @@ constexpr std::string_view TrueGmTip =
 // Builders for each kind of row; every field left out keeps its default.
 constexpr ControlSpec Control(ControlKind kind, std::string_view name, int tabIndex,
                               TwipRect twips) {
-    ControlSpec spec;
-    spec.kind = kind;
-    spec.name = name;
-    spec.tabIndex = tabIndex;
-    spec.twips = twips;
-    return spec;
+    ControlSpec control;
+    control.kind = kind;
+    control.name = name;
+    control.tabIndex = tabIndex;
+    control.twips = twips;
+    return control;
 }
 
 constexpr ControlSpec EntryBox(std::string_view name, int tabIndex, TwipRect twips,
                                std::string_view toolTip, std::string_view captionLabel) {
-    ControlSpec spec = Control(TextBox, name, tabIndex, twips);
-    spec.toolTip = toolTip;
-    spec.captionLabel = captionLabel;
-    return spec;
+    ControlSpec control = Control(TextBox, name, tabIndex, twips);
+    control.toolTip = toolTip;
+    control.captionLabel = captionLabel;
+    return control;
 }
 
 // Read-out boxes: read-only and grey at start-up.
 constexpr ControlSpec ReadOut(std::string_view name, int tabIndex, TwipRect twips,
                               std::string_view toolTip, std::string_view captionLabel) {
-    ControlSpec spec = EntryBox(name, tabIndex, twips, toolTip, captionLabel);
-    spec.locked = true;
-    spec.grey = true;
-    return spec;
+    ControlSpec control = EntryBox(name, tabIndex, twips, toolTip, captionLabel);
+    control.locked = true;
+    control.grey = true;
+    return control;
 }
 
 constexpr ControlSpec Caption(std::string_view name, int tabIndex, TwipRect twips,
                               std::string_view caption, std::string_view toolTip) {
-    ControlSpec spec = Control(Label, name, tabIndex, twips);
-    spec.caption = caption;
-    spec.toolTip = toolTip;
-    return spec;
+    ControlSpec control = Control(Label, name, tabIndex, twips);
+    control.caption = caption;
+    control.toolTip = toolTip;
+    return control;
 }
 
 constexpr ControlSpec GuideLine(std::string_view name, int tabIndex, TwipRect twips,
                                 std::string_view caption, std::string_view toolTip = {}) {
-    ControlSpec spec = Caption(name, tabIndex, twips, caption, toolTip);
-    spec.inFrame = true;
-    return spec;
+    ControlSpec control = Caption(name, tabIndex, twips, caption, toolTip);
+    control.inFrame = true;
+    return control;
 }
 
 constexpr ControlSpec Button(std::string_view name, int tabIndex, TwipRect twips,
                              std::string_view caption, std::string_view toolTip, bool enabled,
                              bool isDefault = false) {
-    ControlSpec spec = Control(PushButton, name, tabIndex, twips);
-    spec.caption = caption;
-    spec.toolTip = toolTip;
-    spec.enabled = enabled;
-    spec.isDefault = isDefault;
-    return spec;
+    ControlSpec control = Control(PushButton, name, tabIndex, twips);
+    control.caption = caption;
+    control.toolTip = toolTip;
+    control.enabled = enabled;
+    control.isDefault = isDefault;
+    return control;
 }
 
 constexpr ControlSpec GroupFrame(std::string_view name, int tabIndex, TwipRect twips,
                                  std::string_view caption) {
-    ControlSpec spec = Control(Frame, name, tabIndex, twips);
-    spec.caption = caption;
-    return spec;
+    ControlSpec control = Control(Frame, name, tabIndex, twips);
+    control.caption = caption;
+    return control;
 }
 
 // clang-format off

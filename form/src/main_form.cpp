@@ -109,13 +109,13 @@ void MainForm::setMessageHandler(MessageHandler handler) {
 void MainForm::BuildControls() {
     QGroupBox* frame = nullptr;
     std::vector<QWidget*> tabStops;  // the table is in tab order
-    for (const ControlSpec& spec : FormControls()) {
-        QWidget* parent = spec.inFrame ? static_cast<QWidget*>(frame) : this;
+    for (const ControlSpec& control : FormControls()) {
+        QWidget* parent = control.inFrame ? static_cast<QWidget*>(frame) : this;
         Q_ASSERT(parent != nullptr);
         QWidget* widget = nullptr;
-        switch (spec.kind) {
+        switch (control.kind) {
             case ControlKind::Label: {
-                auto* label = new QLabel(Text(spec.caption), parent);
+                auto* label = new QLabel(Text(control.caption), parent);
                 label->setTextFormat(Qt::PlainText);
                 label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                 label->setWordWrap(true);
@@ -125,18 +125,18 @@ void MainForm::BuildControls() {
             }
             case ControlKind::TextBox: {
                 auto* box = new QLineEdit(parent);
-                box->setReadOnly(spec.locked);
-                if (spec.grey) {
+                box->setReadOnly(control.locked);
+                if (control.grey) {
                     SetBackground(box, ReadOutGrey());
                 }
                 widget = box;
                 break;
             }
             case ControlKind::PushButton: {
-                auto* button = new QPushButton(Text(spec.caption), parent);
+                auto* button = new QPushButton(Text(control.caption), parent);
                 button->setAutoDefault(true);
-                button->setEnabled(spec.enabled);
-                button->setDefault(spec.isDefault);
+                button->setEnabled(control.enabled);
+                button->setDefault(control.isDefault);
                 widget = button;
                 break;
             }
@@ -154,14 +154,14 @@ void MainForm::BuildControls() {
                 break;
             }
             case ControlKind::Frame:
-                frame = new QGroupBox(Text(spec.caption), parent);
+                frame = new QGroupBox(Text(control.caption), parent);
                 widget = frame;
                 break;
         }
-        widget->setObjectName(Text(spec.name));
-        widget->setGeometry(TwipsToPixels(spec.twips));
-        if (!spec.toolTip.empty()) {
-            widget->setToolTip(Text(spec.toolTip));
+        widget->setObjectName(Text(control.name));
+        widget->setGeometry(TwipsToPixels(control.twips));
+        if (!control.toolTip.empty()) {
+            widget->setToolTip(Text(control.toolTip));
         }
         if ((widget->focusPolicy() & Qt::TabFocus) != 0) {
             tabStops.push_back(widget);
@@ -171,10 +171,10 @@ void MainForm::BuildControls() {
         setTabOrder(tabStops[i - 1], tabStops[i]);
     }
     // Screen readers name each entry and read-out box by its caption.
-    for (const ControlSpec& spec : FormControls()) {
-        if (spec.kind == ControlKind::TextBox) {
-            const auto* label = Child<QLabel>(this, spec.captionLabel);
-            Child<QLineEdit>(this, spec.name)->setAccessibleName(label->text().simplified());
+    for (const ControlSpec& control : FormControls()) {
+        if (control.kind == ControlKind::TextBox) {
+            const auto* label = Child<QLabel>(this, control.captionLabel);
+            Child<QLineEdit>(this, control.name)->setAccessibleName(label->text().simplified());
         }
     }
 

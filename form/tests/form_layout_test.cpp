@@ -20,14 +20,14 @@ TEST(ControlTable, EveryControlHasItsOwnNameAndTabIndexAndWholePixels) {
     std::set<std::string> names;
     std::set<int> tabIndexes;
     int previousTabIndex = -1;
-    for (const ControlSpec& spec : FormControls()) {
-        EXPECT_TRUE(names.insert(std::string(spec.name)).second) << spec.name;
-        EXPECT_TRUE(tabIndexes.insert(spec.tabIndex).second) << spec.name;
-        EXPECT_GT(spec.tabIndex, previousTabIndex) << spec.name << " is out of tab order";
-        previousTabIndex = spec.tabIndex;
+    for (const ControlSpec& control : FormControls()) {
+        EXPECT_TRUE(names.insert(std::string(control.name)).second) << control.name;
+        EXPECT_TRUE(tabIndexes.insert(control.tabIndex).second) << control.name;
+        EXPECT_GT(control.tabIndex, previousTabIndex) << control.name << " is out of tab order";
+        previousTabIndex = control.tabIndex;
         for (const int twips :
-             {spec.twips.left, spec.twips.top, spec.twips.width, spec.twips.height}) {
-            EXPECT_EQ(twips % TwipsPerPixel, 0) << spec.name;
+             {control.twips.left, control.twips.top, control.twips.width, control.twips.height}) {
+            EXPECT_EQ(twips % TwipsPerPixel, 0) << control.name;
         }
     }
     EXPECT_EQ(names.size(), 35U);  // 19 labels, 10 boxes, 4 buttons, stepper, frame
@@ -35,16 +35,16 @@ TEST(ControlTable, EveryControlHasItsOwnNameAndTabIndexAndWholePixels) {
 
 TEST(ControlTable, GuideLinesFitInTheirFrameAndControlsInTheForm) {
     TwipRect frame;
-    for (const ControlSpec& spec : FormControls()) {
-        if (spec.name == GuideFrameName) {
-            frame = spec.twips;
+    for (const ControlSpec& control : FormControls()) {
+        if (control.name == GuideFrameName) {
+            frame = control.twips;
         }
     }
-    for (const ControlSpec& spec : FormControls()) {
-        const int parentWidth = spec.inFrame ? frame.width : FormClientWidthTwips;
-        const int parentHeight = spec.inFrame ? frame.height : FormClientHeightTwips;
-        EXPECT_LE(spec.twips.left + spec.twips.width, parentWidth) << spec.name;
-        EXPECT_LE(spec.twips.top + spec.twips.height, parentHeight) << spec.name;
+    for (const ControlSpec& control : FormControls()) {
+        const int parentWidth = control.inFrame ? frame.width : FormClientWidthTwips;
+        const int parentHeight = control.inFrame ? frame.height : FormClientHeightTwips;
+        EXPECT_LE(control.twips.left + control.twips.width, parentWidth) << control.name;
+        EXPECT_LE(control.twips.top + control.twips.height, parentHeight) << control.name;
     }
 }
 

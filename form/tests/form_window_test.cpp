@@ -192,15 +192,16 @@ private slots:
     // Every control of the table is on the form where the table puts it.
     void everyControlIsPlacedAsTabled() {
         FormFixture f;
-        for (const ControlSpec& spec : FormControls()) {
-            const QString name = QString::fromUtf8(spec.name.data(), qsizetype(spec.name.size()));
-            const auto* widget = f.Find(spec.name.data());
+        for (const ControlSpec& control : FormControls()) {
+            const QString name =
+                QString::fromUtf8(control.name.data(), qsizetype(control.name.size()));
+            const auto* widget = f.Find(control.name.data());
             QCOMPARE(widget->objectName(), name);
-            QCOMPARE(widget->geometry(), TwipsToPixels(spec.twips));
+            QCOMPARE(widget->geometry(), TwipsToPixels(control.twips));
             QCOMPARE(widget->parentWidget()->objectName(),
-                     spec.inFrame ? QStringLiteral("Frame1") : QString());
+                     control.inFrame ? QStringLiteral("Frame1") : QString());
             QCOMPARE(widget->toolTip(),
-                     QString::fromUtf8(spec.toolTip.data(), qsizetype(spec.toolTip.size())));
+                     QString::fromUtf8(control.toolTip.data(), qsizetype(control.toolTip.size())));
         }
         QCOMPARE(f.form.findChildren<QLabel*>().size(), 19);
         QCOMPARE(f.form.findChildren<QLineEdit*>().size(), 10);

@@ -11,7 +11,8 @@
 #   wt_expect_exit WHAT           waits for the program to end by itself and
 #                                 fails unless it ends with status 0 and its
 #                                 window is gone
-# A program still running at exit is ended. Set wt_name to prefix messages.
+# A program still running at exit is ended. Set wt_name to prefix messages;
+# define wt_on_fail to print more evidence when a test fails.
 
 wt_work=$(mktemp -d)
 wt_pid=
@@ -30,6 +31,15 @@ trap wt_cleanup EXIT
 
 wt_fail() {
     echo "FAIL ($wt_name): $*" >&2
+    local status=0
+    if [ -n "$wt_pid" ] && ! kill -0 "$wt_pid" 2>/dev/null; then
+        wait "$wt_pid" || status=$?
+        wt_pid=
+        echo "--- the program has ended, with status $status" >&2
+    fi
+    if declare -F wt_on_fail >/dev/null; then
+        wt_on_fail
+    fi
     if [ -s "$wt_work/program.log" ]; then
         echo "--- the program's output:" >&2
         cat "$wt_work/program.log" >&2

@@ -29,40 +29,21 @@ seed=${SOAK_SEED:-1}
 key_count=${SOAK_KEYS:-3000}
 seconds=${SOAK_SECONDS:-25}
 
-work=$(mktemp -d)
-korvelin_pid=
-window=
-cleanup() {
-    if [ -n "$korvelin_pid" ] && kill -0 "$korvelin_pid" 2>/dev/null; then
-        kill "$korvelin_pid" 2>/dev/null || true
-        wait "$korvelin_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL (korvelin soak, SOAK_SEED=$seed): $*" >&2
-    local status=0
-    if [ -n "$korvelin_pid" ] && ! kill -0 "$korvelin_pid" 2>/dev/null; then
-        wait "$korvelin_pid" || status=$?
-        korvelin_pid=
-        echo "--- the program has ended, with status $status" >&2
-    fi
+wt_name="korvelin soak, SOAK_SEED=$seed"
+# shellcheck source=../lib/window_test.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/window_test.sh"
+work=$wt_work
+wt_on_fail() {
     if [ -s "$work/keys" ]; then
         echo "--- the last keys sent:" >&2
         tail -n 3 "$work/keys" >&2
     fi
-    if [ -s "$work/korvelin.log" ]; then
-        echo "--- korvelin's standard error:" >&2
-        cat "$work/korvelin.log" >&2
-    fi
-    exit 1
 }
+fail() { wt_fail "$@"; }
 # A command failing where no check expected it: mostly xdotool finding the
 # window gone because the program ended.
 unexpected_failure() {
-    if [ -n "$korvelin_pid" ] && ! kill -0 "$korvelin_pid" 2>/dev/null; then
+    if [ -n "$wt_pid" ] && ! kill -0 "$wt_pid" 2>/dev/null; then
         fail "the program ended (during batch ${batches:-0} or the checks after it)"
     fi
     fail "unexpected failure at line $1"
@@ -128,12 +109,8 @@ echo "korvelin soak: SOAK_SEED=$seed, up to $key_count keys in at most $seconds 
 
 # --- Start ---
 export SDL_AUDIODRIVER=dummy
-"$korvelin" </dev/null 2>"$work/korvelin.log" &
-korvelin_pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$korvelin_pid" --name '^Untitled$' |
-    head -n 1) || true
-[ -n "$window" ] || fail "the window did not appear"
-xdotool windowfocus --sync "$window"
+wt_start '^Untitled$' "$korvelin"
+window=$wt_window
 
 # --- The soak ---
 start=$(now_us)
@@ -160,11 +137,11 @@ while [ "$sent" -lt "$key_count" ] && [ "$(now_us)" -lt "$deadline" ]; do
     if holds_up "${batch[-1]}"; then
         sleep "$hold_up_pause"
     fi
-    kill -0 "$korvelin_pid" 2>/dev/null || fail "the program ended during batch $batches"
+    kill -0 "$wt_pid" 2>/dev/null || fail "the program ended during batch $batches"
 done
 elapsed_ms=$((($(now_us) - start) / 1000))
 echo "korvelin soak: sent $sent keys in $batches batches in $elapsed_ms ms"
-kill -0 "$korvelin_pid" 2>/dev/null || fail "the program ended after the soak"
+kill -0 "$wt_pid" 2>/dev/null || fail "the program ended after the soak"
 
 # --- Checks on the screen ---
 screenshot() {
@@ -233,7 +210,7 @@ backspaces=()
 for _ in {1..256}; do backspaces+=(BackSpace); done
 back_at_gm_prompt=
 for attempt in 1 2 3 4; do
-    kill -0 "$korvelin_pid" 2>/dev/null || fail "the program ended while being brought back"
+    kill -0 "$wt_pid" 2>/dev/null || fail "the program ended while being brought back"
     sleep "$hold_up_pause"
     xdotool key --delay 4 "${backspaces[@]}"
     for line in 3 1 3 3 "5 0 0 0" 3; do
@@ -256,13 +233,5 @@ until_screen shows_screen "$screens/results_5000.txt" "17 26" ||
 
 # --- Closing the window ends the program with status 0 ---
 "$close_window" "$window" || fail "could not ask the window to close"
-for _ in $(seq 50); do
-    kill -0 "$korvelin_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$korvelin_pid" 2>/dev/null && fail "the program did not end when its window was closed"
-status=0
-wait "$korvelin_pid" || status=$?
-korvelin_pid=
-[ "$status" = 0 ] || fail "closing the window ended the program with status $status"
+wt_expect_exit "closing the window"
 echo "korvelin soak passed: $sent random keys (seed $seed), still answering, status 0 on close"

@@ -57,39 +57,21 @@ quit_middle=(536 360)
 form_title='^TT-1B Setup and Gm Computation Program$'
 message_title='^Tessaly$'
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL (tessaly soak, SOAK_SEED=$seed): $*" >&2
-    local status=0
-    if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid" || status=$?
-        pid=
-        echo "--- the program has ended, with status $status" >&2
-    fi
+wt_name="tessaly soak, SOAK_SEED=$seed"
+# shellcheck source=../lib/window_test.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/window_test.sh"
+work=$wt_work
+wt_on_fail() {
     if [ -s "$work/input" ]; then
         echo "--- the last input sent:" >&2
         tail -n 4 "$work/input" >&2
     fi
-    if [ -s "$work/tessaly.log" ]; then
-        echo "--- tessaly's output:" >&2
-        cat "$work/tessaly.log" >&2
-    fi
-    exit 1
 }
+fail() { wt_fail "$@"; }
 # A command failing where no check expected it: mostly xdotool finding the
 # window gone because the program ended.
 unexpected_failure() {
-    if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
+    if [ -n "$wt_pid" ] && ! kill -0 "$wt_pid" 2>/dev/null; then
         fail "the program ended (during batch ${batches:-0} or the checks after it)"
     fi
     fail "unexpected failure at line $1"
@@ -171,13 +153,8 @@ RANDOM=$seed
 echo "tessaly soak: SOAK_SEED=$seed, up to $key_count keys and clicks in at most $seconds s"
 
 # --- Start ---
-"$program" </dev/null >"$work/tessaly.log" 2>&1 &
-pid=$!
-window=$(timeout 15 xdotool search --sync --onlyvisible --pid "$pid" --name "$form_title" |
-    head -n 1) || true
-[ -n "$window" ] || fail "the window did not appear"
-# No window manager gives it the focus: give it ourselves.
-xdotool windowfocus --sync "$window"
+wt_start "$form_title" "$program"
+window=$wt_window
 
 # --- The soak: a batch of keys, then a few clicks, again and again ---
 start=$(now_us)
@@ -235,12 +212,12 @@ while [ "$sent" -lt "$key_count" ] && [ "$(now_us)" -lt "$deadline" ]; do
     echo "batch $batches clicks: ${click_command[*]}" >>"$work/input"
     xdotool "${click_command[@]}"
 
-    kill -0 "$pid" 2>/dev/null || fail "the program ended during batch $batches"
+    kill -0 "$wt_pid" 2>/dev/null || fail "the program ended during batch $batches"
 done
 elapsed_ms=$((($(now_us) - start) / 1000))
 echo "tessaly soak: sent $sent keys and $clicks clicks in $batches batches in $elapsed_ms ms" \
     "($boxes_seen times a message box was open between batches)"
-kill -0 "$pid" 2>/dev/null || fail "the program ended after the soak"
+kill -0 "$wt_pid" 2>/dev/null || fail "the program ended after the soak"
 
 # --- Still there and still answering ---
 # Esc closes a menu left open by a right click (the form itself ignores it);
@@ -267,7 +244,7 @@ dismiss_message_boxes() {
 # its box to the clipboard as a user would.
 full_scale=
 for attempt in 1 2 3 4 5; do
-    kill -0 "$pid" 2>/dev/null || fail "the program ended while being checked"
+    kill -0 "$wt_pid" 2>/dev/null || fail "the program ended while being checked"
     dismiss_message_boxes
     xwininfo -id "$window" >"$work/info" 2>/dev/null || fail "the form's window is gone"
     grep -q 'Map State: IsViewable' "$work/info" || fail "the form is no longer shown"
@@ -299,14 +276,6 @@ else
     how="QUIT"
     xdotool mousemove --window "$window" "${quit_middle[@]}" click 1
 fi
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "$how did not end the program"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" = 0 ] || fail "$how ended the program with status $status"
+wt_expect_exit "$how"
 echo "tessaly soak passed: $sent random keys and $clicks clicks (seed $seed)," \
     "still computing, status 0 after $how"
