@@ -99,11 +99,31 @@ bool SdlPlatform::OpenWindow() {
         return false;
     }
     SDL_ShowWindow(window_);
-    // Shown again at the first wait, which comes at once with the dialogue's
+    WaitUntilExposed();
+    // Drawn again at the first wait, which comes at once with the dialogue's
     // first screen, rather than a redraw interval later.
     redrawNeeded_ = true;
     nextRedraw_ = Clock::now();
     return true;
+}
+
+void SdlPlatform::WaitUntilExposed() {
+    // What is drawn before the window is on screen is lost; waiting here
+    // (briefly, in case no such event ever comes) lets the first screen show
+    // the moment it is drawn. Other events are handled as usual.
+    const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(500);
+    SDL_Event event;
+    bool exposed = false;
+    while (!exposed && Clock::now() < giveUp) {
+        while (SDL_PollEvent(&event) != 0) {
+            exposed = exposed || (event.type == SDL_WINDOWEVENT &&
+                                  event.window.event == SDL_WINDOWEVENT_EXPOSED);
+            HandleEvent(event);
+        }
+        if (!exposed) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
 }
 
 std::optional<KeyPress> SdlPlatform::TakeKey() {

@@ -51,6 +51,7 @@ private:
     SdlPlatform(std::uint32_t audioDevice, int sampleRate);
 
     bool OpenWindow();
+    void WaitUntilExposed();
     void HandleEvent(const SDL_Event& event);
     void RedrawIfChanged(const ScreenBuffer& screen);
     // Draws the screen and shows it; with cursorCellOnly just the cursor's
