@@ -30,37 +30,10 @@ key_count=${SOAK_KEYS:-3000}
 seconds=${SOAK_SECONDS:-25}
 
 wt_name="korvelin soak, SOAK_SEED=$seed"
-# shellcheck source=../lib/window_test.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../lib/window_test.sh"
-work=$wt_work
-wt_on_fail() {
-    if [ -s "$work/keys" ]; then
-        echo "--- the last keys sent:" >&2
-        tail -n 3 "$work/keys" >&2
-    fi
-}
-fail() { wt_fail "$@"; }
-# A command failing where no check expected it: mostly xdotool finding the
-# window gone because the program ended.
-unexpected_failure() {
-    if [ -n "$wt_pid" ] && ! kill -0 "$wt_pid" 2>/dev/null; then
-        fail "the program ended (during batch ${batches:-0} or the checks after it)"
-    fi
-    fail "unexpected failure at line $1"
-}
-trap 'unexpected_failure $LINENO' ERR
+# shellcheck source=soak_common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/soak_common.sh"
 
-now_us() { echo "${EPOCHREALTIME/./}"; }
-
-# --- The keys, by weight (an entry listed twice comes twice as often) ---
-alphabet=()
-add() {
-    local weight=$1 key
-    shift
-    for key in "$@"; do
-        for ((w = 0; w < weight; w++)); do alphabet+=("$key"); done
-    done
-}
+# --- The keys, by weight ---
 add 4 0 1 2 3 5 6 7 8 9
 add 3 period minus plus E e ampersand quotedbl comma space
 add 1 {a..w} y z {A..W} Y Z
@@ -132,7 +105,7 @@ while [ "$sent" -lt "$key_count" ] && [ "$(now_us)" -lt "$deadline" ]; do
     done
     sent=$((sent + ${#batch[@]}))
     batches=$((batches + 1))
-    echo "batch $batches: ${batch[*]}" >>"$work/keys"
+    echo "batch $batches: ${batch[*]}" >>"$sent_log"
     xdotool key --delay 2 "${batch[@]}"
     if holds_up "${batch[-1]}"; then
         sleep "$hold_up_pause"

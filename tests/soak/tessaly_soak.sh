@@ -58,37 +58,10 @@ form_title='^TT-1B Setup and Gm Computation Program$'
 message_title='^Tessaly$'
 
 wt_name="tessaly soak, SOAK_SEED=$seed"
-# shellcheck source=../lib/window_test.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../lib/window_test.sh"
-work=$wt_work
-wt_on_fail() {
-    if [ -s "$work/input" ]; then
-        echo "--- the last input sent:" >&2
-        tail -n 4 "$work/input" >&2
-    fi
-}
-fail() { wt_fail "$@"; }
-# A command failing where no check expected it: mostly xdotool finding the
-# window gone because the program ended.
-unexpected_failure() {
-    if [ -n "$wt_pid" ] && ! kill -0 "$wt_pid" 2>/dev/null; then
-        fail "the program ended (during batch ${batches:-0} or the checks after it)"
-    fi
-    fail "unexpected failure at line $1"
-}
-trap 'unexpected_failure $LINENO' ERR
+# shellcheck source=soak_common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/soak_common.sh"
 
-now_us() { echo "${EPOCHREALTIME/./}"; }
-
-# --- The keys, by weight (an entry listed twice comes twice as often) ---
-alphabet=()
-add() {
-    local weight=$1 key
-    shift
-    for key in "$@"; do
-        for ((w = 0; w < weight; w++)); do alphabet+=("$key"); done
-    done
-}
+# --- The keys, by weight ---
 add 4 {0..9}
 add 3 period minus plus E e ampersand quotedbl comma space
 add 1 {a..z} {A..Z}
@@ -184,7 +157,7 @@ while [ "$sent" -lt "$key_count" ] && [ "$(now_us)" -lt "$deadline" ]; do
     done
     sent=$((sent + ${#keys[@]}))
     batches=$((batches + 1))
-    echo "batch $batches keys: ${keys[*]}" >>"$work/input"
+    echo "batch $batches keys: ${keys[*]}" >>"$sent_log"
     xdotool key --delay 2 "${keys[@]}"
 
     click_command=()
@@ -209,7 +182,7 @@ while [ "$sent" -lt "$key_count" ] && [ "$(now_us)" -lt "$deadline" ]; do
             clicks=$((clicks + 1))
         fi
     done
-    echo "batch $batches clicks: ${click_command[*]}" >>"$work/input"
+    echo "batch $batches clicks: ${click_command[*]}" >>"$sent_log"
     xdotool "${click_command[@]}"
 
     kill -0 "$wt_pid" 2>/dev/null || fail "the program ended during batch $batches"
