@@ -32,6 +32,8 @@ seconds=${SOAK_SECONDS:-25}
 wt_name="korvelin soak, SOAK_SEED=$seed"
 # shellcheck source=soak_common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/soak_common.sh"
+# shellcheck source=../lib/korvelin_screen.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/korvelin_screen.sh"
 
 # --- The keys, by weight ---
 add 4 0 1 2 3 5 6 7 8 9
@@ -152,14 +154,7 @@ shows_screen() {
         "$reader" --text "$work/shot.ppm" | sed 's/ *$//' >"$work/text" &&
         cmp -s "$work/text" "$expected" &&
         "$reader" --attributes "$work/shot.ppm" >"$work/attributes" &&
-        awk -v row="${cursor% *}" -v column="${cursor#* }" '{
-            line = ""
-            for (i = 1; i <= 80; i++) {
-                blank = substr($0, i, 1) ~ /^ ?$/ && !(NR == row && i == column)
-                line = line (blank ? "1?" : "1F")
-            }
-            print line
-        }' "$expected" | cmp -s - "$work/attributes"
+        korvelin_expected_attributes "$expected" "$cursor" | cmp -s - "$work/attributes"
 }
 
 if ! until_screen bright_white_on_blue; then

@@ -29,6 +29,8 @@ screens=$5
 wt_name=$scenario
 # shellcheck source=../../../tests/lib/window_test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../../tests/lib/window_test.sh"
+# shellcheck source=../../../tests/lib/korvelin_screen.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../tests/lib/korvelin_screen.sh"
 work=$wt_work
 fail() { wt_fail "$@"; }
 
@@ -84,14 +86,7 @@ shows_screen() {
     [ "$seen" = none ] || echo "$seen" >"$work/cursor_seen"
     [ "$seen" = "$cursor" ] && read_text && cmp -s "$work/text" "$expected" &&
         "$reader" --attributes "$work/shot.ppm" >"$work/attributes" &&
-        awk -v row="${cursor% *}" -v column="${cursor#* }" '{
-            line = ""
-            for (i = 1; i <= 80; i++) {
-                blank = substr($0, i, 1) ~ /^ ?$/ && !(NR == row && i == column)
-                line = line (blank ? "1?" : "1F")
-            }
-            print line
-        }' "$expected" >"$work/expected_attributes" &&
+        korvelin_expected_attributes "$expected" "$cursor" >"$work/expected_attributes" &&
         cmp -s "$work/expected_attributes" "$work/attributes"
 }
 
