@@ -48,8 +48,8 @@ struct ControlSpec {
     std::string_view captionLabel;
 };
 
-// Every control, in increasing tab index. The frame comes before the labels
-// it holds.
+// Every control. The frame comes before the labels it holds; the Tab key
+// visits the controls that take the focus in increasing tab index.
 [[nodiscard]] std::span<const ControlSpec> FormControls();
 
 // The operating guide's frame, parent of the controls marked inFrame.

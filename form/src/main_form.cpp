@@ -16,8 +16,10 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace tessaly {
@@ -38,11 +40,10 @@ QString Text(std::string_view text) {
 }
 
 // An entry that must be a whole number written with digits only: anything
-// the strict conversion refuses (other than "." and the empty text, which
-// fall through to the comma and period tests or the range test), and any
-// text with a comma or a period.
+// the strict conversion refuses (except the empty text, which goes on to the
+// range test), and any text with a comma or a period.
 bool IsRefusedAsNotNumeric(const QString& entry, const QLocale& locale) {
-    const bool notNumeric = entry != u"." && !entry.isEmpty() && !IsNumeric(entry, locale);
+    const bool notNumeric = !entry.isEmpty() && !IsNumeric(entry, locale);
     return notNumeric || entry.contains(u',') || entry.contains(u'.');
 }
 
@@ -108,7 +109,7 @@ void MainForm::setMessageHandler(MessageHandler handler) {
 
 void MainForm::BuildControls() {
     QGroupBox* frame = nullptr;
-    std::vector<QWidget*> tabStops;  // the table is in tab order
+    std::vector<std::pair<int, QWidget*>> tabStops;  // tab index, control
     for (const ControlSpec& control : FormControls()) {
         QWidget* parent = control.inFrame ? static_cast<QWidget*>(frame) : this;
         Q_ASSERT(parent != nullptr);
@@ -164,11 +165,12 @@ void MainForm::BuildControls() {
             widget->setToolTip(Text(control.toolTip));
         }
         if ((widget->focusPolicy() & Qt::TabFocus) != 0) {
-            tabStops.push_back(widget);
+            tabStops.emplace_back(control.tabIndex, widget);
         }
     }
+    std::ranges::sort(tabStops);
     for (std::size_t i = 1; i < tabStops.size(); ++i) {
-        setTabOrder(tabStops[i - 1], tabStops[i]);
+        setTabOrder(tabStops[i - 1].second, tabStops[i].second);
     }
     // Screen readers name each entry and read-out box by its caption.
     for (const ControlSpec& control : FormControls()) {
@@ -244,7 +246,7 @@ void MainForm::FormCreated() {
 // START and the arrows wait while a meter reading typed after START has not
 // been converted by TRUE GM CALC.
 bool MainForm::ReadingPending() const {
-    return StartFlg == 1 && LeadingNumberValue(c_.txt_PropUMhos->text()) > 0;
+    return StartFlg && LeadingNumberValue(c_.txt_PropUMhos->text()) > 0;
 }
 
 void MainForm::StartClicked() {
@@ -297,7 +299,7 @@ void MainForm::ArmForm() {
     c_.btn_Clear->setEnabled(true);
     c_.txt_TrueGm->clear();
     SetBackground(c_.txt_TrueGm, ReadOutGrey());
-    StartFlg = 1;
+    StartFlg = true;
     c_.btn_GmCalc->setDefault(true);
     // The new tube's reading starts empty: a reading left from the last tube
     // would otherwise hold the arrows at once.
@@ -335,13 +337,11 @@ void MainForm::XSelectChanged(int stepperValue) {
     // so the next click lands on -1 or 1 again.
     ReturnStepperToRest();
 
-    calc::TubeSetup stepSetup{};
-    stepSetup.FfTubeGm = setup_.FfTubeGm;
-    stepSetup.SigSwSet = *signal;
-    stepSetup.XXSwSet = *xSelect;
-    const calc::TubeSetup derived =
-        calc::ComputeDerived(stepSetup, calc::EvalPrecision::DoubleEval);
-    // The RETMA figure and the switch settings of START stay as they are.
+    // The settings are read from the read-outs, and the tube state follows
+    // what they show. The RETMA figure of START stays as it is.
+    setup_.SigSwSet = *signal;
+    setup_.XXSwSet = *xSelect;
+    const calc::TubeSetup derived = calc::ComputeDerived(setup_, calc::EvalPrecision::DoubleEval);
     setup_.MtrFsGm = derived.MtrFsGm;
     setup_.MtrRejVal = derived.MtrRejVal;
     setup_.FsMtrFfTube = derived.FsMtrFfTube;
@@ -391,15 +391,14 @@ void MainForm::GmCalcClicked() {
     c_.txt_TrueGm->setText(WholeNumberText(TrueGm, locale_));
     SetBackground(c_.txt_TrueGm, ResultBackground);
     SetTextColour(c_.txt_TrueGm, ResultTextColour);
-    StartFlg = 0;
+    StartFlg = false;
     c_.btn_Start->setEnabled(true);
-    c_.btn_Start->setFocus();
     c_.txt_FfTubeGm->setFocus();
 }
 
 void MainForm::ClearClicked() {
     setup_ = calc::TubeSetup{};
-    StartFlg = 0;
+    StartFlg = false;
     for (QLineEdit* box :
          {c_.txt_MtrFsGm, c_.txt_MtrRejVal, c_.txt_FsMtrFfTube, c_.txt_MtrUMhoMult, c_.txt_SigSwSet,
           c_.txt_XSwSet, c_.txt_Retma65, c_.txt_PropUMhos, c_.txt_TrueGm, c_.txt_FfTubeGm}) {

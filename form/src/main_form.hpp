@@ -84,7 +84,7 @@ private:
 
     // Form state: one tube's figures and whether a meter reading is awaited.
     calc::TubeSetup setup_{};
-    qint16 StartFlg = 0;
+    bool StartFlg = false;
 };
 
 }  // namespace tessaly

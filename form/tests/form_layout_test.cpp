@@ -19,12 +19,9 @@ TEST(Twips, FifteenMakeOnePixel) {
 TEST(ControlTable, EveryControlHasItsOwnNameAndTabIndexAndWholePixels) {
     std::set<std::string> names;
     std::set<int> tabIndexes;
-    int previousTabIndex = -1;
     for (const ControlSpec& control : FormControls()) {
         EXPECT_TRUE(names.insert(std::string(control.name)).second) << control.name;
         EXPECT_TRUE(tabIndexes.insert(control.tabIndex).second) << control.name;
-        EXPECT_GT(control.tabIndex, previousTabIndex) << control.name << " is out of tab order";
-        previousTabIndex = control.tabIndex;
         for (const int twips :
              {control.twips.left, control.twips.top, control.twips.width, control.twips.height}) {
             EXPECT_EQ(twips % TwipsPerPixel, 0) << control.name;

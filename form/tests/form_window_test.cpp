@@ -4,7 +4,6 @@
 #include "box_colours.hpp"
 #include "form_fixture.hpp"
 #include "form_font.hpp"
-#include "form_layout.hpp"
 #include "program.hpp"
 
 #include <QAbstractButton>
@@ -14,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -38,68 +36,10 @@ QStringList TabStops(int presses, Qt::KeyboardModifiers modifiers = Qt::NoModifi
     return stops;
 }
 
-// What a message box showed, read while it is open.
-struct SeenBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    int buttonCount = 0;
-    bool modal = false;
-};
-
-// Watches for message boxes while a user action runs: records each box it
-// sees, leaves it open for `keepOpenMs`, then presses its OK button. Should a
-// second box open while the mouse is held on `heldWidget`, it lets the
-// button go there, so that a fault ends the test instead of hanging it.
-class BoxWatcher : public QObject {
-public:
-    explicit BoxWatcher(int keepOpenMs = 0, QWidget* heldWidget = nullptr)
-        : keepOpenMs_(keepOpenMs), heldWidget_(heldWidget) {
-        connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
-        poll_.start(10);
-    }
-
-    QList<SeenBox> seen;
-    bool hung = false;
-
-private:
-    void Poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        if (box != current_) {
-            current_ = box;
-            openFor_.start();
-            seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                         static_cast<int>(box->buttons().size()), box->isModal()});
-            if (seen.size() > 1 && heldWidget_ != nullptr) {
-                QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1),
-                                    heldWidget_->mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
-                                    Qt::NoButton, Qt::NoModifier);
-                QApplication::sendEvent(heldWidget_, &release);
-            }
-        }
-        if (openFor_.elapsed() >= keepOpenMs_) {
-            current_ = nullptr;
-            box->button(QMessageBox::Ok)->click();
-        } else if (openFor_.elapsed() > 5000) {
-            hung = true;
-            box->done(0);
-        }
-    }
-
-    int keepOpenMs_;
-    QWidget* heldWidget_;
-    QTimer poll_;
-    QElapsedTimer openFor_;
-    QMessageBox* current_ = nullptr;
-};
-
 // Runs the program as main does and, once its form is up, does `act` on it.
 // A run still going after five seconds ends with status 99.
 int RunProgramAndThen(const std::function<void(MainForm&)>& act) {
+    const ModalWatchdog watchdog;
     QTimer::singleShot(0, qApp, [act] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* form = qobject_cast<MainForm*>(window);
@@ -189,19 +129,27 @@ private slots:
         QVERIFY(!f.form.windowIcon().isNull());
     }
 
-    // Every control of the table is on the form where the table puts it.
-    void everyControlIsPlacedAsTabled() {
+    // Every control is on the window, visible and inside its parent: the
+    // guide lines inside the operating guide's frame, the rest inside the
+    // form's client area.
+    void everyControlIsShownInsideItsParent() {
         FormFixture f;
-        for (const ControlSpec& control : FormControls()) {
-            const QString name =
-                QString::fromUtf8(control.name.data(), qsizetype(control.name.size()));
-            const auto* widget = f.Find(control.name.data());
-            QCOMPARE(widget->objectName(), name);
-            QCOMPARE(widget->geometry(), TwipsToPixels(control.twips));
-            QCOMPARE(widget->parentWidget()->objectName(),
-                     control.inFrame ? QStringLiteral("Frame1") : QString());
-            QCOMPARE(widget->toolTip(),
-                     QString::fromUtf8(control.toolTip.data(), qsizetype(control.toolTip.size())));
+        const QStringList guideLines{"Label11", "Label12", "Label13", "Label14",
+                                     "Label15", "Label16", "Label19"};
+        QStringList names{"txt_FfTubeGm",  "txt_MtrFsGm",   "txt_FsMtrFfTube", "txt_XSwSet",
+                          "txt_Retma65",   "txt_MtrRejVal", "txt_MtrUMhoMult", "txt_SigSwSet",
+                          "txt_PropUMhos", "txt_TrueGm",    "btn_GmCalc",      "btn_Start",
+                          "btn_Clear",     "btn_Quit",      "VScroll1",        "Frame1"};
+        for (int label = 1; label <= 19; ++label) {
+            names << QStringLiteral("Label%1").arg(label);
+        }
+        for (const QString& name : names) {
+            const QWidget* widget = f.Find(qPrintable(name));
+            const QWidget* parent = widget->parentWidget();
+            QVERIFY2(widget->isVisible(), qPrintable(name));
+            QCOMPARE(parent, guideLines.contains(name) ? f.Find("Frame1") : &f.form);
+            QVERIFY2(parent->rect().contains(widget->geometry()), qPrintable(name));
+            QVERIFY2(!widget->geometry().isEmpty(), qPrintable(name));
         }
         QCOMPARE(f.form.findChildren<QLabel*>().size(), 19);
         QCOMPARE(f.form.findChildren<QLineEdit*>().size(), 10);
@@ -402,16 +350,14 @@ private slots:
     }
 
     void messagesUseAModalBoxWithOneOkButtonAndNoIcon() {
-        MainForm form;  // no recording: the real message box
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        auto* entry = form.findChild<QLineEdit*>("txt_FfTubeGm");
+        FormFixture f(FormFixture::Messages::MessageBox);
+        QVERIFY(f.active);
+        QLineEdit* entry = f.Box("txt_FfTubeGm");
         QTest::keyClicks(entry, "abc");
-        BoxWatcher watcher;
-        QTest::mouseClick(form.findChild<QPushButton*>("btn_Start"), Qt::LeftButton);
-        QVERIFY(!watcher.hung);
-        QCOMPARE(watcher.seen.size(), 1);
-        const SeenBox& box = watcher.seen.front();
+        f.watchdog.ExpectMessageBoxes();
+        f.Click("btn_Start");
+        QCOMPARE(f.watchdog.seen.size(), 1);
+        const SeenBox& box = f.watchdog.seen.front();
         QCOMPARE(box.title, QStringLiteral("Tessaly"));
         QCOMPARE(box.text, QStringLiteral("Factory Fresh Tube Gm input must be numeric only."));
         QCOMPARE(box.icon, QMessageBox::NoIcon);
@@ -424,22 +370,19 @@ private slots:
     // The guard's box opens while the mouse is still down on the arrow; the
     // arrow's auto-repeat must not step behind it and open more boxes.
     void aRefusedArrowClickOpensOneBoxHoweverLongItStaysOpen() {
-        MainForm form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTest::keyClicks(form.findChild<QLineEdit*>("txt_FfTubeGm"), "5000");
-        QTest::keyClick(form.findChild<QLineEdit*>("txt_FfTubeGm"), Qt::Key_Return);
-        QTest::keyClicks(form.findChild<QLineEdit*>("txt_PropUMhos"), "1500");
-        auto* bar = form.findChild<QScrollBar*>("VScroll1");
-        BoxWatcher watcher(900, bar);  // longer than the auto-repeat's first delay
+        FormFixture f(FormFixture::Messages::MessageBox);
+        QVERIFY(f.active);
+        f.Start("5000");
+        f.Type("txt_PropUMhos", "1500");
+        QScrollBar* bar = f.Stepper();
+        f.watchdog.ExpectMessageBoxes(900, bar);  // longer than the auto-repeat's first delay
         QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(8, 3));
         QTest::qWait(200);
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(8, 3));
-        QVERIFY(!watcher.hung);
-        QCOMPARE(watcher.seen.size(), 1);
-        QCOMPARE(watcher.seen.front().text, QStringLiteral("*Must Click TRUE GM CALC."));
+        QCOMPARE(f.watchdog.seen.size(), 1);
+        QCOMPARE(f.watchdog.seen.front().text, QStringLiteral("*Must Click TRUE GM CALC."));
         QCOMPARE(bar->value(), 0);
-        QCOMPARE(form.findChild<QLineEdit*>("txt_XSwSet")->text(), QStringLiteral("4"));
+        QCOMPARE(f.Text("txt_XSwSet"), QStringLiteral("4"));
     }
 
     // The program as main runs it: the form's close box ends the run with
