@@ -51,7 +51,8 @@ public:
     KeyFeed(benchmark::State& state, std::string entry, std::uint8_t refusedKey)
         : state_(state), entry_(std::move(entry)), refusedKey_(refusedKey) {}
 
-    std::optional<korvelin::KeyPress> TakeKey() override {
+    std::optional<korvelin::KeyPress> WaitForKey(std::chrono::milliseconds,
+                                                 const korvelin::ScreenBuffer&) override {
         if (next_ < entry_.size()) {
             return korvelin::KeyPress{static_cast<std::uint8_t>(entry_[next_++]), false};
         }

@@ -83,37 +83,27 @@ Script Decode(const std::uint8_t* data, std::size_t size) {
     return script;
 }
 
-// The scripted platform, made to show the screen once after every key: the
-// poll that follows a key finds nothing, so line input hands the screen to
-// a wait, where it is checked before the next key is taken.
+// The scripted platform, made to check the screen after every key: line
+// input hands the screen to the wait for the next key, where it is checked
+// before that key is taken.
 class CheckingPlatform : public korvelin::testing::ScriptedPlatform {
 public:
     using Check = std::function<void(const ScreenBuffer&)>;
     explicit CheckingPlatform(Check check) : check_(std::move(check)) {}
 
-    std::optional<KeyPress> TakeKey() override {
-        if (keyJustTaken_) {
-            keyJustTaken_ = false;
-            checkDue_ = true;
-            return std::nullopt;
-        }
-        std::optional<KeyPress> key = ScriptedPlatform::TakeKey();
-        keyJustTaken_ = key.has_value();
-        return key;
-    }
-
-    void Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) override {
-        if (checkDue_) {
-            checkDue_ = false;
+    std::optional<KeyPress> WaitForKey(std::chrono::milliseconds timeout,
+                                       const ScreenBuffer& screen) override {
+        if (keyTaken_) {
             check_(screen);
         }
-        ScriptedPlatform::Wait(duration, screen);
+        std::optional<KeyPress> key = ScriptedPlatform::WaitForKey(timeout, screen);
+        keyTaken_ = key.has_value();
+        return key;
     }
 
 private:
     Check check_;
-    bool keyJustTaken_ = false;
-    bool checkDue_ = false;
+    bool keyTaken_ = false;
 };
 
 // The line input's visible state worked out from the rules: the prompt and

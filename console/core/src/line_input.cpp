@@ -1,12 +1,10 @@
 #include "korvelin/line_input.hpp"
 
-#include <chrono>
 #include <utility>
 
 namespace korvelin {
 namespace {
 
-constexpr std::chrono::milliseconds KeyPoll{10};
 constexpr int TabWidth = 8;
 
 namespace Key {
@@ -84,13 +82,11 @@ std::uint8_t LineInput::WaitForKey() {
         return Key::Blank;
     }
     for (;;) {
-        if (const auto key = screen_.GetPlatform().TakeKey()) {
-            if (!key->extended) {
-                return key->code;
-            }
-            continue;  // cursor and function keys do nothing
+        const auto key = screen_.GetPlatform().WaitForKey(NoTimeout, screen_.Buffer());
+        if (key && !key->extended) {
+            return key->code;
         }
-        screen_.GetPlatform().Wait(KeyPoll, screen_.Buffer());
+        // cursor and function keys do nothing
     }
 }
 

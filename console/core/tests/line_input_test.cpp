@@ -260,18 +260,23 @@ TEST_F(LineInputTest, CursorIsShownOnlyWhileTheReadWaits) {
     EXPECT_FALSE(screen.Buffer().cursorVisible);
 }
 
-TEST_F(LineInputTest, PollsEvery10MillisecondsAndEndsTheProgramWhenTheWindowCloses) {
-    platform.QueueSnapshot();
-    platform.QueueSnapshot();
+TEST_F(LineInputTest, TakesEachKeyAsItArrivesAndEndsTheProgramWhenTheWindowCloses) {
+    platform.QueueIdle(3s);
     platform.QueueKeys("7");
+    platform.QueueIdle(2s);
+    platform.QueueExtendedKey(CursorLeft);
+    platform.QueueKeys("8");
     try {
         (void)input.ReadNumber(Prompt);
         ADD_FAILURE() << "the read returned";
     } catch (const testing::ProgramEnded& ended) {
         EXPECT_FALSE(ended.byExitProgram);
     }
-    EXPECT_EQ(platform.Now(), 20ms);
-    EXPECT_EQ(RowText(platform.LastScreen(), 1), WholeRow("*P 7"));
+    // Each key was shown the moment it came, and the read went on waiting
+    // after the cursor key until the window was closed.
+    EXPECT_EQ(platform.Now(), 5s);
+    EXPECT_EQ(RowText(platform.LastScreen(), 1), WholeRow("*P 78"));
+    EXPECT_TRUE(platform.LastScreen().cursorVisible);
 }
 
 TEST_F(LineInputTest, EachReadStartsFromAnEmptyDestination) {

@@ -2,10 +2,6 @@
 
 namespace korvelin::testing {
 
-namespace {
-constexpr std::chrono::milliseconds KeyPoll{10};
-}
-
 void ScriptedPlatform::QueueKeys(std::string_view codes) {
     for (const char code : codes) {
         QueueKey(static_cast<std::uint8_t>(code));
@@ -13,43 +9,56 @@ void ScriptedPlatform::QueueKeys(std::string_view codes) {
 }
 
 void ScriptedPlatform::QueueKey(std::uint8_t code) {
-    keys_.push_back({KeyPress{code, false}});
+    keys_.push_back({ScriptStep::Kind::Key, KeyPress{code, false}, {}});
 }
 
 void ScriptedPlatform::QueueExtendedKey(std::uint8_t code) {
-    keys_.push_back({KeyPress{code, true}});
+    keys_.push_back({ScriptStep::Kind::Key, KeyPress{code, true}, {}});
 }
 
 void ScriptedPlatform::QueueSnapshot() {
-    keys_.push_back({KeyPress{}, true});
+    keys_.push_back({ScriptStep::Kind::Snapshot, KeyPress{}, {}});
 }
 
-std::optional<KeyPress> ScriptedPlatform::TakeKey() {
-    if (keys_.empty()) {
-        pollFoundNothing_ = true;
-        return std::nullopt;
+void ScriptedPlatform::QueueIdle(std::chrono::milliseconds duration) {
+    keys_.push_back({ScriptStep::Kind::Idle, KeyPress{}, duration});
+}
+
+std::optional<KeyPress> ScriptedPlatform::WaitForKey(std::chrono::milliseconds timeout,
+                                                     const ScreenBuffer& screen) {
+    lastScreen_ = screen;
+    for (;;) {
+        if (keys_.empty()) {
+            throw ProgramEnded{false};  // the window was closed
+        }
+        ScriptStep& step = keys_.front();
+        switch (step.kind) {
+            case ScriptStep::Kind::Key: {
+                const KeyPress key = step.key;
+                keys_.pop_front();
+                return key;
+            }
+            case ScriptStep::Kind::Snapshot:
+                snapshots_.push_back(screen);
+                keys_.pop_front();
+                break;
+            case ScriptStep::Kind::Idle:
+                if (step.idle > timeout) {
+                    step.idle -= timeout;
+                    now_ += timeout;
+                    return std::nullopt;
+                }
+                now_ += step.idle;
+                timeout -= step.idle;
+                keys_.pop_front();
+                break;
+        }
     }
-    const ScriptStep step = keys_.front();
-    keys_.pop_front();
-    if (step.snapshot) {
-        snapshotDue_ = true;
-        return std::nullopt;
-    }
-    return step.key;
 }
 
 void ScriptedPlatform::Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) {
     lastScreen_ = screen;
-    if (snapshotDue_) {
-        snapshots_.push_back(screen);
-        snapshotDue_ = false;
-    }
-    if (pollFoundNothing_ && keys_.empty()) {
-        throw ProgramEnded{false};
-    }
-    if (duration != KeyPoll) {
-        pauses_.push_back(duration);
-    }
+    pauses_.push_back(duration);
     now_ += duration;
 }
 

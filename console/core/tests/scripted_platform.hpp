@@ -1,8 +1,9 @@
 // A Platform for tests: key presses queued up front (any number), a virtual
-// clock that waits without sleeping, and a record of beeps and pauses. When
-// a key is polled for and none is left, the next wait closes the window: the
-// program ends by throwing ProgramEnded, so a test can run a whole dialogue
-// and then look at the last screen shown.
+// clock that waits without sleeping, and a record of beeps and pauses. A
+// queued key arrives when the program waits for one, after the idle times
+// queued before it. When the program waits for a key and none is left, the
+// window is closed: the program ends by throwing ProgramEnded, so a test can
+// run a whole dialogue and then look at the last screen shown.
 #pragma once
 
 #include <chrono>
@@ -31,11 +32,14 @@ public:
     void QueueKey(std::uint8_t code);
     // A key with a two-byte code (cursor keys, Delete, function keys).
     void QueueExtendedKey(std::uint8_t code);
-    // At this point of the script the next poll finds no key, and the screen
-    // handed to the wait that follows is kept in Snapshots().
+    // At this point of the script the program waits for a key, and the
+    // screen it shows meanwhile is kept in Snapshots().
     void QueueSnapshot();
+    // At this point of the script no key arrives for `duration`.
+    void QueueIdle(std::chrono::milliseconds duration);
 
-    std::optional<KeyPress> TakeKey() override;
+    std::optional<KeyPress> WaitForKey(std::chrono::milliseconds timeout,
+                                       const ScreenBuffer& screen) override;
     void Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) override;
     void StartBeep() override;
     [[noreturn]] void ExitProgram() override;
@@ -43,17 +47,18 @@ public:
     std::chrono::milliseconds Now() const { return now_; }
     // Virtual time at which each beep started.
     const std::vector<std::chrono::milliseconds>& Beeps() const { return beeps_; }
-    // Every wait other than the 10 ms polls for a key.
+    // Every wait other than those for a key.
     const std::vector<std::chrono::milliseconds>& Pauses() const { return pauses_; }
     std::size_t KeysLeft() const { return keys_.size(); }
-    // The screen as it was handed to the latest wait.
+    // The screen as it was handed to the latest wait (for a key or not).
     const ScreenBuffer& LastScreen() const { return lastScreen_; }
     const std::vector<ScreenBuffer>& Snapshots() const { return snapshots_; }
 
 private:
     struct ScriptStep {
+        enum class Kind { Key, Snapshot, Idle } kind = Kind::Key;
         KeyPress key;
-        bool snapshot = false;
+        std::chrono::milliseconds idle{0};
     };
     std::deque<ScriptStep> keys_;
     std::chrono::milliseconds now_{0};
@@ -61,8 +66,6 @@ private:
     std::vector<std::chrono::milliseconds> pauses_;
     ScreenBuffer lastScreen_;
     std::vector<ScreenBuffer> snapshots_;
-    bool snapshotDue_ = false;
-    bool pollFoundNothing_ = false;
 };
 
 // The 80 characters of a screen row (1 to 25), as text.

@@ -84,12 +84,11 @@ int main() {
     korvelin::Platform& platform = *opening.platform;
     ScreenBuffer screen = DemoScreen();
     for (;;) {
-        while (const auto key = platform.TakeKey()) {
+        if (const auto key = platform.WaitForKey(korvelin::NoTimeout, screen)) {
             ShowKey(screen, *key);
             if (!key->extended && key->code == 7) {
                 platform.StartBeep();
             }
         }
-        platform.Wait(std::chrono::milliseconds(10), screen);
     }
 }

@@ -1,7 +1,8 @@
 #include "korvelin/sdl/key_mapping.hpp"
 
-#include "korvelin/sdl/code_page_437.hpp"
-#include "korvelin/sdl/utf8.hpp"
+#include "korvelin/shared/code_page_437.hpp"
+#include "korvelin/shared/key_codes.hpp"
+#include "korvelin/shared/utf8.hpp"
 
 namespace korvelin {
 
@@ -20,48 +21,47 @@ std::optional<KeyPress> KeyFromKeyDown(SDL_Keycode key, std::uint16_t modifiers)
     switch (key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            return Plain(13);
+            return Plain(keys::Enter);
         case SDLK_BACKSPACE:
-            return Plain(8);
+            return Plain(keys::Backspace);
         case SDLK_TAB:
-            return Plain(9);
+            return Plain(keys::Tab);
         case SDLK_ESCAPE:
-            return Plain(27);
-        // Two-byte keys: the second byte of the PC keyboard's code.
+            return Plain(keys::Escape);
         case SDLK_UP:
-            return Extended(72);
+            return Extended(keys::Up);
         case SDLK_DOWN:
-            return Extended(80);
+            return Extended(keys::Down);
         case SDLK_LEFT:
-            return Extended(75);
+            return Extended(keys::Left);
         case SDLK_RIGHT:
-            return Extended(77);
+            return Extended(keys::Right);
         case SDLK_HOME:
-            return Extended(71);
+            return Extended(keys::Home);
         case SDLK_END:
-            return Extended(79);
+            return Extended(keys::End);
         case SDLK_INSERT:
-            return Extended(82);
+            return Extended(keys::Insert);
         case SDLK_DELETE:
-            return Extended(83);
+            return Extended(keys::Delete);
         case SDLK_PAGEUP:
-            return Extended(73);
+            return Extended(keys::PageUp);
         case SDLK_PAGEDOWN:
-            return Extended(81);
+            return Extended(keys::PageDown);
         case SDLK_F11:
-            return Extended(133);
+            return Extended(keys::FunctionKey(11));
         case SDLK_F12:
-            return Extended(134);
+            return Extended(keys::FunctionKey(12));
         default:
             break;
     }
     if (key >= SDLK_F1 && key <= SDLK_F10) {
-        return Extended(static_cast<std::uint8_t>(59 + (key - SDLK_F1)));
+        return Extended(keys::FunctionKey(1 + static_cast<int>(key - SDLK_F1)));
     }
-    // Ctrl with a letter gives the letter's control code (Ctrl+A 1 ... Ctrl+Z
-    // 26); SDL sends no text for it.
+    // Ctrl with a letter gives the letter's control code; SDL sends no text
+    // for it.
     if ((modifiers & KMOD_CTRL) != 0 && key >= SDLK_a && key <= SDLK_z) {
-        return Plain(static_cast<std::uint8_t>(1 + (key - SDLK_a)));
+        return Plain(keys::ControlWithLetter(static_cast<char>(key)));
     }
     return std::nullopt;
 }

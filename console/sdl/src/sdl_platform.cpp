@@ -2,13 +2,17 @@
 
 #include <SDL.h>
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <thread>
 
-#include "korvelin/sdl/beep_samples.hpp"
+#include "korvelin/sdl/display_connection.hpp"
 #include "korvelin/sdl/frame_renderer.hpp"
 #include "korvelin/sdl/key_mapping.hpp"
+#include "korvelin/shared/beep_samples.hpp"
 
 namespace korvelin {
 
@@ -18,6 +22,13 @@ constexpr auto RedrawInterval =
     std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::seconds(1)) /
     RedrawsPerSecond;
 constexpr int PreferredSampleRate = 48000;
+
+std::chrono::steady_clock::time_point DeadlineAfter(std::chrono::milliseconds timeout) {
+    if (timeout == NoTimeout) {
+        return std::chrono::steady_clock::time_point::max();
+    }
+    return std::chrono::steady_clock::now() + timeout;
+}
 
 }  // namespace
 
@@ -98,6 +109,7 @@ bool SdlPlatform::OpenWindow() {
     if (!Present(shownScreen_, false, false)) {
         return false;
     }
+    x11Connection_ = X11ConnectionDescriptor(window_);
     SDL_ShowWindow(window_);
     WaitUntilExposed();
     // Drawn again at the first wait, which comes at once with the dialogue's
@@ -126,44 +138,88 @@ void SdlPlatform::WaitUntilExposed() {
     }
 }
 
-std::optional<KeyPress> SdlPlatform::TakeKey() {
+std::optional<KeyPress> SdlPlatform::WaitForKey(std::chrono::milliseconds timeout,
+                                                const ScreenBuffer& screen) {
+    WaitUntil(DeadlineAfter(timeout), screen, true);
     return typeAhead_.Pop();
 }
 
 void SdlPlatform::Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) {
-    const Clock::time_point deadline = Clock::now() + duration;
+    WaitUntil(DeadlineAfter(duration), screen, false);
+}
+
+void SdlPlatform::WaitUntil(Clock::time_point deadline, const ScreenBuffer& screen, bool untilKey) {
     SDL_Event event;
     for (;;) {
+        const Clock::time_point now = Clock::now();
+        if (now >= nextRedraw_) {
+            // Redraws come on a steady beat; ticks slept through still count
+            // for the cursor's blink.
+            const auto ticks = 1 + (now - nextRedraw_) / RedrawInterval;
+            redrawCount_ += static_cast<std::uint64_t>(ticks);
+            nextRedraw_ += ticks * RedrawInterval;
+            RedrawIfChanged(screen);
+        } else if (redrawNeeded_) {
+            RedrawIfChanged(screen);  // a window that lost its contents is drawn again at once
+        }
         while (SDL_PollEvent(&event) != 0) {
             HandleEvent(event);
         }
         if (closeRequested_) {
             ExitProgram();
         }
-        Clock::time_point now = Clock::now();
         if (redrawNeeded_) {
-            RedrawIfChanged(screen);  // a window that lost its contents is drawn again at once
+            continue;
         }
-        if (now >= nextRedraw_) {
-            ++redrawCount_;
-            RedrawIfChanged(screen);
-            nextRedraw_ += RedrawInterval;
-            if (nextRedraw_ <= now) {  // fell behind: keep the pace, skip the missed ones
-                nextRedraw_ = now + RedrawInterval;
-            }
-        }
-        now = Clock::now();
-        if (now >= deadline) {
+        if ((untilKey && !typeAhead_.Empty()) || Clock::now() >= deadline) {
             return;
         }
-        // Sleep until the next redraw is due or the wait ends; key presses and
-        // other events that come meanwhile are taken at the next pass. (SDL_WaitEventTimeout is not
-        // used: on X11 it wakes itself with a message sent to the window over
-        // a second connection, which can reach the server after the window
-        // is gone when the program ends, and Xlib then ends the process with
-        // status 1.)
-        std::this_thread::sleep_until(std::min(deadline, nextRedraw_));
+        SleepUntilEvent(std::min(deadline, NextRedrawThatMatters(screen)));
     }
+}
+
+SdlPlatform::Clock::time_point SdlPlatform::NextRedrawThatMatters(
+    const ScreenBuffer& screen) const {
+    if (!(screen == shownScreen_)) {
+        return nextRedraw_;
+    }
+    if (!screen.cursorVisible) {
+        return Clock::time_point::max();
+    }
+    // The first redraw at which the blink differs from what is shown: at
+    // most one whole blink phase ahead.
+    std::uint64_t ticksAhead = 0;
+    while (CursorBlinkShown(redrawCount_ + 1 + ticksAhead) == shownCursorBlink_) {
+        ++ticksAhead;
+    }
+    return nextRedraw_ + static_cast<Clock::rep>(ticksAhead) * RedrawInterval;
+}
+
+void SdlPlatform::SleepUntilEvent(Clock::time_point wake) const {
+    int timeoutMs = -1;  // no end
+    if (wake != Clock::time_point::max()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now());
+        if (left.count() <= 0) {
+            return;
+        }
+        timeoutMs = static_cast<int>(std::min<std::chrono::milliseconds::rep>(
+            left.count(), std::numeric_limits<int>::max()));
+    }
+    if (x11Connection_ >= 0) {
+        // On X11 the program sleeps on the server's socket itself.
+        // (SDL_WaitEventTimeout is not used there: it wakes itself with a
+        // message sent to the window over a second connection, which can
+        // reach the server after the window is gone when the program ends,
+        // and Xlib then ends the process with status 1.) The events were
+        // all taken just before, so nothing waits unseen in Xlib's queue. A
+        // signal (Ctrl+C, SIGTERM) ends the sleep too; SDL turns it into a
+        // quit event.
+        pollfd connection{x11Connection_, POLLIN, 0};
+        ::poll(&connection, 1, timeoutMs);
+        return;
+    }
+    // Other video drivers wake without a second connection.
+    SDL_WaitEventTimeout(nullptr, timeoutMs);
 }
 
 void SdlPlatform::HandleEvent(const SDL_Event& event) {

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "korvelin/sdl/beep_samples.hpp"
+#include "korvelin/shared/beep_samples.hpp"
 
 namespace korvelin {
 namespace {
@@ -80,7 +80,7 @@ void PushText(const char* utf8) {
 
 std::vector<KeyPress> TakeAll(Platform& platform) {
     std::vector<KeyPress> keys;
-    while (const auto key = platform.TakeKey()) {
+    while (const auto key = platform.WaitForKey(milliseconds(0), ScreenBuffer{})) {
         keys.push_back(*key);
     }
     return keys;
@@ -96,7 +96,6 @@ TEST_F(SdlPlatformTest, QueuesPressesFromKeysAndTextUntilTheyAreTaken) {
     PushKeyDown(SDLK_RETURN);
     PushKeyDown(SDLK_g, KMOD_LCTRL);
     PushKeyDown(SDLK_F1);
-    EXPECT_FALSE(platform->TakeKey());  // nothing until a wait takes the events
     platform->Wait(milliseconds(0), screen);
 
     EXPECT_EQ(
@@ -123,6 +122,17 @@ TEST_F(SdlPlatformTest, WaitLastsAboutItsDuration) {
     platform->Wait(milliseconds(120), ScreenBuffer{});
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_GE(elapsed, milliseconds(120));
+}
+
+TEST_F(SdlPlatformTest, WaitForKeyReturnsTheKeyThatComesOrNothingAtTheTimeout) {
+    auto platform = Open();
+    ASSERT_TRUE(platform);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(platform->WaitForKey(milliseconds(120), ScreenBuffer{}));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(120));
+
+    PushText("7");
+    EXPECT_EQ(platform->WaitForKey(NoTimeout, ScreenBuffer{}), (KeyPress{'7', false}));
 }
 
 using SdlPlatformDeathTest = SdlPlatformTest;

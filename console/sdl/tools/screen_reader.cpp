@@ -19,10 +19,10 @@
 #include <string>
 #include <string_view>
 
-#include "korvelin/sdl/code_page_437.hpp"
 #include "korvelin/sdl/ppm_image.hpp"
 #include "korvelin/sdl/screen_reading.hpp"
-#include "korvelin/sdl/utf8.hpp"
+#include "korvelin/shared/code_page_437.hpp"
+#include "korvelin/shared/utf8.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The one seam between the console program and the machine it runs on:
 // key presses, waiting (while the window keeps showing the screen), the beep
-// and the end of the program. The SDL window implements it for real; tests
-// use a scripted implementation with a virtual clock.
+// and the end of the program. The SDL window and the terminal implement it
+// for real; tests use a scripted implementation with a virtual clock.
 #pragma once
 
 #include <chrono>
@@ -23,15 +23,25 @@ struct KeyPress {
     friend bool operator==(const KeyPress&, const KeyPress&) = default;
 };
 
+// A WaitForKey timeout that never runs out.
+inline constexpr std::chrono::milliseconds NoTimeout = std::chrono::milliseconds::max();
+
 class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Takes the oldest press from the type-ahead buffer, if there is one.
-    virtual std::optional<KeyPress> TakeKey() = 0;
+    // Takes the oldest press from the type-ahead buffer. When there is none,
+    // sleeps until a press arrives (and takes it at once) or `timeout` has
+    // passed (nothing is returned then), while the window goes on showing
+    // `screen` on its own schedule; NoTimeout waits for as long as it takes.
+    // When the user has closed the window, the program ends here
+    // (ExitProgram) instead of returning.
+    virtual std::optional<KeyPress> WaitForKey(std::chrono::milliseconds timeout,
+                                               const ScreenBuffer& screen) = 0;
 
     // Lets about `duration` pass while the window goes on showing `screen`
-    // on its own schedule. When the user has closed the window, the program
+    // on its own schedule; presses that come meanwhile wait in the
+    // type-ahead buffer. When the user has closed the window, the program
     // ends here (ExitProgram) instead of returning.
     virtual void Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) = 0;
 

@@ -34,7 +34,7 @@ public:
         return key;
     }
 
-    std::size_t Size() const { return count_; }
+    bool Empty() const { return count_ == 0; }
 
 private:
     std::array<KeyPress, Capacity> keys_{};

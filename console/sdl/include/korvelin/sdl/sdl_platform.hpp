@@ -1,7 +1,7 @@
 // The console program's platform in an SDL2 window: the screen drawn through
 // the window surface (no OpenGL), key presses from the window's events, the
 // beep queued to the sound device. Everything runs on the caller's thread:
-// Wait() handles the events and redraws.
+// the waits handle the events and redraw.
 #pragma once
 
 #include <chrono>
@@ -39,7 +39,8 @@ public:
     SdlPlatform& operator=(const SdlPlatform&) = delete;
     ~SdlPlatform() override;
 
-    std::optional<KeyPress> TakeKey() override;
+    std::optional<KeyPress> WaitForKey(std::chrono::milliseconds timeout,
+                                       const ScreenBuffer& screen) override;
     void Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) override;
     void StartBeep() override;
     [[noreturn]] void ExitProgram() override;
@@ -52,8 +53,17 @@ private:
 
     bool OpenWindow();
     void WaitUntilExposed();
+    // Handles events and redraws until `deadline`, or until a key is in the
+    // type-ahead buffer when `untilKey`; sleeps whenever nothing is due.
+    void WaitUntil(Clock::time_point deadline, const ScreenBuffer& screen, bool untilKey);
     void HandleEvent(const SDL_Event& event);
     void RedrawIfChanged(const ScreenBuffer& screen);
+    // When the window next has to be drawn again if no event comes: at the
+    // next redraw when `screen` is not what it shows, at the cursor's next
+    // blink, or never.
+    Clock::time_point NextRedrawThatMatters(const ScreenBuffer& screen) const;
+    // Sleeps until an event may have come or `wake` has passed.
+    void SleepUntilEvent(Clock::time_point wake) const;
     // Draws the screen and shows it; with cursorCellOnly just the cursor's
     // cell, for a change of the blink alone.
     bool Present(const ScreenBuffer& screen, bool cursorBlinkShown, bool cursorCellOnly);
@@ -62,6 +72,7 @@ private:
     std::uint32_t audioDevice_ = 0;
     std::vector<std::int16_t> beepSamples_;
     SDL_Window* window_ = nullptr;
+    int x11Connection_ = -1;  // the X server's socket, when on X11
     // A frame of our own, only when the window's surface has another layout.
     SDL_Surface* frameSurface_ = nullptr;
     std::vector<Pixel> frame_;

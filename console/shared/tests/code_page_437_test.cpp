@@ -1,11 +1,11 @@
-#include "korvelin/sdl/code_page_437.hpp"
+#include "korvelin/shared/code_page_437.hpp"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <set>
 
-#include "korvelin/sdl/utf8.hpp"
+#include "korvelin/shared/utf8.hpp"
 
 namespace korvelin {
 namespace {

@@ -1,4 +1,4 @@
-#include "korvelin/sdl/beep_samples.hpp"
+#include "korvelin/shared/beep_samples.hpp"
 
 #include <gtest/gtest.h>
 

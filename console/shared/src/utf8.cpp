@@ -1,4 +1,4 @@
-#include "korvelin/sdl/utf8.hpp"
+#include "korvelin/shared/utf8.hpp"
 
 #include <cstddef>
 #include <cstdint>
