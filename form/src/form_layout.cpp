@@ -16,6 +16,9 @@ using enum ControlKind;
 constexpr std::string_view FfTubeGmTip = "Enter published Gm value (from tube manual).";
 constexpr std::string_view ReferenceTip = "For reference only.";
 constexpr std::string_view XSelectTip = "Set TT-1B X-Select switch to this value.";
+// The box itself also tells how to step the setting from the keyboard.
+constexpr std::string_view XSelectBoxTip =
+    "Set TT-1B X-Select switch to this value. The Up and Down arrow keys step it.";
 constexpr std::string_view RetmaTip = "RETMA Gm reject value is 65% of published factory-fresh Gm.";
 constexpr std::string_view SignalTip = "Set TT-1B Signal switch to this value.";
 constexpr std::string_view PropUMhosTip = "TT-1B Gm meter indication (1-3000).";
@@ -89,7 +92,7 @@ constexpr std::array Controls{
     ReadOut("txt_MtrFsGm", 1, {360, 2160, 2415, 375}, ReferenceTip, "Label2"),
     ReadOut("txt_FsMtrFfTube", 2, {360, 3720, 2415, 375},
             "75-90% if possible; otherwise 50-100%.", "Label3"),
-    ReadOut("txt_XSwSet", 3, {360, 5280, 2415, 375}, XSelectTip, "Label4"),
+    ReadOut("txt_XSwSet", 3, {360, 5280, 2415, 375}, XSelectBoxTip, "Label4"),
     ReadOut("txt_Retma65", 4, {3600, 600, 2415, 375}, RetmaTip, "Label5"),
     ReadOut("txt_MtrRejVal", 5, {3600, 2160, 2415, 375}, ReferenceTip, "Label6"),
     ReadOut("txt_MtrUMhoMult", 6, {3600, 3720, 2415, 375}, ReferenceTip, "Label7"),

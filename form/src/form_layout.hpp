@@ -61,5 +61,9 @@ inline constexpr int StepperMinimum = -32000;
 inline constexpr int StepperMaximum = 32000;
 inline constexpr int StepperSmallChange = 1;
 inline constexpr int StepperLargeChange = 1;
+inline constexpr std::string_view StepperAccessibleName = "X Select Up/Dn arrows";
+inline constexpr std::string_view StepperAccessibleDescription =
+    "Up raises the X Select setting one switch position, Down lowers it. In the X Select box, "
+    "the Up and Down arrow keys do the same.";
 
 }  // namespace tessaly

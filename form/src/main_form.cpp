@@ -142,7 +142,7 @@ void MainForm::BuildControls() {
                 break;
             }
             case ControlKind::Stepper: {
-                auto* bar = new StepperBar(Qt::Vertical, parent);
+                auto* bar = new StepperBar(parent);
                 bar->setRange(StepperMinimum, StepperMaximum);
                 bar->setSingleStep(StepperSmallChange);
                 bar->setPageStep(StepperLargeChange);
@@ -151,6 +151,8 @@ void MainForm::BuildControls() {
                 // dragged; a clicked bar takes the focus, Tab never reaches it.
                 bar->setTracking(false);
                 bar->setFocusPolicy(Qt::ClickFocus);
+                bar->setAccessibleName(Text(StepperAccessibleName));
+                bar->setAccessibleDescription(Text(StepperAccessibleDescription));
                 widget = bar;
                 break;
             }
@@ -204,6 +206,7 @@ void MainForm::ConnectHandlers() {
     connect(c_.btn_Clear, &QPushButton::clicked, this, &MainForm::ClearClicked);
     connect(c_.btn_Quit, &QPushButton::clicked, this, &MainForm::QuitClicked);
     c_.txt_PropUMhos->installEventFilter(this);
+    c_.txt_XSwSet->installEventFilter(this);
 }
 
 void MainForm::keyPressEvent(QKeyEvent* event) {
@@ -216,6 +219,20 @@ void MainForm::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+    // The stepper is no Tab stop: from the X Select read-out, Up and Down
+    // work its arrows, so the setting can be stepped without a mouse.
+    if (watched == c_.txt_XSwSet && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && key->key() == Qt::Key_Up) {
+            c_.VScroll1->StepUp();
+            return true;
+        }
+        if (plain && key->key() == Qt::Key_Down) {
+            c_.VScroll1->StepDown();
+            return true;
+        }
+    }
     if (watched == c_.txt_PropUMhos && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Enter clicks the default button and Tab moves on; every other key
@@ -297,8 +314,7 @@ void MainForm::ArmForm() {
     SetBackground(c_.txt_PropUMhos, ResultBackground);
     c_.btn_GmCalc->setEnabled(true);
     c_.btn_Clear->setEnabled(true);
-    c_.txt_TrueGm->clear();
-    SetBackground(c_.txt_TrueGm, ReadOutGrey());
+    EmptyTrueGm();
     StartFlg = true;
     c_.btn_GmCalc->setDefault(true);
     // The new tube's reading starts empty: a reading left from the last tube
@@ -360,6 +376,11 @@ void MainForm::ShowRecomputedFigures() {
     c_.txt_MtrUMhoMult->setText(MultiplierText(static_cast<double>(setup_.MtrUMhoMult), locale_));
     c_.txt_PropUMhos->setText(QStringLiteral("0"));
     c_.btn_GmCalc->setEnabled(true);
+    EmptyTrueGm();
+}
+
+// No true Gm stays beside a reading or a setting it was not computed from.
+void MainForm::EmptyTrueGm() {
     c_.txt_TrueGm->clear();
     SetBackground(c_.txt_TrueGm, ReadOutGrey());
 }
@@ -374,11 +395,13 @@ void MainForm::GmCalcClicked() {
     if (IsRefusedAsNotNumeric(reading, locale_)) {
         ShowMessage(ReadingNotNumeric);
         c_.txt_PropUMhos->clear();
+        EmptyTrueGm();
         return;
     }
     const double leading = LeadingNumberValue(reading);
     if (leading < MinPropUMhos || leading > MaxPropUMhos) {
         ShowMessage(ReadingOutOfRange);
+        EmptyTrueGm();
         return;
     }
     // The multiplier as displayed, four decimals, is what the technician sees.

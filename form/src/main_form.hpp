@@ -74,6 +74,7 @@ private:
     void ArmForm();
     void ReturnStepperToRest();
     void ShowRecomputedFigures();
+    void EmptyTrueGm();
 
     void ShowMessage(const QString& message);
     QString Whole(float value) const;

@@ -8,7 +8,14 @@ namespace tessaly {
 
 class StepperBar : public QScrollBar {
 public:
-    using QScrollBar::QScrollBar;
+    // Also makes sure that assistive technology sees the bar as a stepper
+    // (see stepper_accessible.hpp).
+    explicit StepperBar(QWidget* parent = nullptr);
+
+    // What a click on the upper and on the lower arrow does: the upper arrow
+    // lowers the bar's value by one, the lower arrow raises it.
+    void StepUp() { triggerAction(SliderSingleStepSub); }
+    void StepDown() { triggerAction(SliderSingleStepAdd); }
 
     // Stops the auto-repeat that a press on an arrow starts. A handler that
     // opens a modal box while the mouse button is still down calls this, or

@@ -1,6 +1,7 @@
-// The X Select stepper: one step per click despite the change event that the
-// handler raises itself, the ends of the switch, the pending-reading guard
-// and the bar's return to rest.
+// The X Select stepper, worked by its arrows and by the Up and Down keys in
+// the X Select read-out: one step per click despite the change event that
+// the handler raises itself, the ends of the switch, the pending-reading
+// guard and the bar's return to rest.
 #include "box_colours.hpp"
 #include "form_fixture.hpp"
 
@@ -41,6 +42,32 @@ void ClickArrow(FormFixture& f, Arrow arrow, int times = 1) {
     }
 }
 
+// The two ways to step: a mouse click on an arrow, or the arrow key while
+// the X Select read-out has the focus, which stays there.
+enum class Way { Mouse, Keys };
+
+void Step(FormFixture& f, Way way, Arrow arrow, int times = 1) {
+    if (way == Way::Mouse) {
+        ClickArrow(f, arrow, times);
+        return;
+    }
+    QLineEdit* box = f.Box("txt_XSwSet");
+    box->setFocus();
+    for (int i = 0; i < times; ++i) {
+        QTest::keyClick(box, arrow == Arrow::Up ? Qt::Key_Up : Qt::Key_Down);
+    }
+    QCOMPARE(QApplication::focusWidget(), box);
+}
+
+// Adds the column "way" and names rows after it; `rows` adds the rows of one
+// way, with the name prefix given.
+template <typename AddRows>
+void ForBothWays(AddRows rows) {
+    QTest::addColumn<int>("way");
+    rows(Way::Mouse, "by mouse: ");
+    rows(Way::Keys, "by keys: ");
+}
+
 // X Select, full-scale Gm, % FS, reject value, multiplier, RETMA 65 %.
 QStringList SteppedFigures(FormFixture& f) {
     return {f.Text("txt_XSwSet"),    f.Text("txt_MtrFsGm"),     f.Text("txt_FsMtrFfTube"),
@@ -59,14 +86,18 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("arrow");
         QTest::addColumn<QStringList>("figures");
-        // Above 100 % of full scale is allowed once the user chooses it.
-        QTest::newRow("5000 up") << "5000" << int(Arrow::Up)
-                                 << QStringList{"5", "4,800 ", "104", "2,031", "1.6000", "3,250"};
-        QTest::newRow("5000 down") << "5000" << int(Arrow::Down)
-                                   << QStringList{"3", "8,000 ", "63", "1,219", "2.6667", "3,250"};
-        QTest::newRow("1 down to 0.5")
-            << "16000" << int(Arrow::Down)
-            << QStringList{"0.5", "48,000 ", "33", "650", "16.0000", "10,400"};
+        ForBothWays([](Way way, const QString& prefix) {
+            // Above 100 % of full scale is allowed once the user chooses it.
+            QTest::newRow(qPrintable(prefix + "5000 up"))
+                << "5000" << int(Arrow::Up)
+                << QStringList{"5", "4,800 ", "104", "2,031", "1.6000", "3,250"} << int(way);
+            QTest::newRow(qPrintable(prefix + "5000 down"))
+                << "5000" << int(Arrow::Down)
+                << QStringList{"3", "8,000 ", "63", "1,219", "2.6667", "3,250"} << int(way);
+            QTest::newRow(qPrintable(prefix + "1 down to 0.5"))
+                << "16000" << int(Arrow::Down)
+                << QStringList{"0.5", "48,000 ", "33", "650", "16.0000", "10,400"} << int(way);
+        });
     }
 
     // The handler sets the bar back to rest and so runs once more inside
@@ -75,9 +106,10 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(int, arrow);
         QFETCH(QStringList, figures);
+        QFETCH(int, way);
         FormFixture f;
         f.Start(entry);
-        ClickArrow(f, Arrow(arrow));
+        Step(f, Way(way), Arrow(arrow));
         QCOMPARE(f.TakeMessages(), QStringList());
         QCOMPARE(SteppedFigures(f), figures);
         QCOMPARE(f.Stepper()->value(), 0);
@@ -106,11 +138,14 @@ private slots:
         QTest::addColumn<int>("arrow");
         QTest::addColumn<int>("clicks");
         QTest::addColumn<QStringList>("figures");
-        QTest::newRow("8 up") << "375" << int(Arrow::Up) << 2
-                              << QStringList{"8", "375 ", "100", "1,950", "0.1250", "244"};
-        QTest::newRow("0.5 down") << "48000" << int(Arrow::Down) << 1
-                                  << QStringList{"0.5",   "48,000 ", "100",
-                                                 "1,950", "16.0000", "31,200"};
+        ForBothWays([](Way way, const QString& prefix) {
+            QTest::newRow(qPrintable(prefix + "8 up"))
+                << "375" << int(Arrow::Up) << 2
+                << QStringList{"8", "375 ", "100", "1,950", "0.1250", "244"} << int(way);
+            QTest::newRow(qPrintable(prefix + "0.5 down"))
+                << "48000" << int(Arrow::Down) << 1
+                << QStringList{"0.5", "48,000 ", "100", "1,950", "16.0000", "31,200"} << int(way);
+        });
     }
 
     void theEndsOfTheSwitchStayButStillRecompute() {
@@ -118,9 +153,10 @@ private slots:
         QFETCH(int, arrow);
         QFETCH(int, clicks);
         QFETCH(QStringList, figures);
+        QFETCH(int, way);
         FormFixture f;
         f.Start(entry);
-        ClickArrow(f, Arrow(arrow), clicks);
+        Step(f, Way(way), Arrow(arrow), clicks);
         QCOMPARE(SteppedFigures(f), figures);
         QCOMPARE(f.Stepper()->value(), 0);
         QCOMPARE(f.Text("txt_PropUMhos"), QStringLiteral("0"));
@@ -130,18 +166,21 @@ private slots:
     void guardHoldsTheArrowsWhileAReadingIsPending_data() {
         QTest::addColumn<QString>("reading");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("reading") << "1500" << true;
-        QTest::newRow("letters") << "abc" << false;
-        QTest::newRow("zero") << "0" << false;
+        ForBothWays([](Way way, const QString& prefix) {
+            QTest::newRow(qPrintable(prefix + "reading")) << "1500" << true << int(way);
+            QTest::newRow(qPrintable(prefix + "letters")) << "abc" << false << int(way);
+            QTest::newRow(qPrintable(prefix + "zero")) << "0" << false << int(way);
+        });
     }
 
     void guardHoldsTheArrowsWhileAReadingIsPending() {
         QFETCH(QString, reading);
         QFETCH(bool, refused);
+        QFETCH(int, way);
         FormFixture f;
         f.Start("5000");
         f.Type("txt_PropUMhos", reading);
-        ClickArrow(f, Arrow::Up);
+        Step(f, Way(way), Arrow::Up);
         QCOMPARE(f.TakeMessages(), refused ? QStringList{MustClick} : QStringList());
         QCOMPARE(f.Text("txt_XSwSet"), QString::fromLatin1(refused ? "4" : "5"));
         QCOMPARE(f.Text("txt_PropUMhos"), refused ? reading : QStringLiteral("0"));

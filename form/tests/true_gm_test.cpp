@@ -123,6 +123,10 @@ private slots:
         QFETCH(QString, trueGm);
         FormFixture f;
         f.Start("5000");  // multiplier 2.0000
+        // A true Gm on the form: a refused reading must not stay beside it.
+        f.Type("txt_PropUMhos", "1000");
+        f.Click("btn_GmCalc");
+        QCOMPARE(f.Text("txt_TrueGm"), QStringLiteral("2,000"));
         f.Type("txt_PropUMhos", reading);
         f.Click("btn_GmCalc");
         const bool converted = message.isEmpty();
