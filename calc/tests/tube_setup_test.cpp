@@ -186,12 +186,25 @@ TEST(RoundHalfUp, HalvesGoUp) {
     }
 }
 
-TEST(ComputeTrueGm, ProductUnrounded) {
-    EXPECT_EQ(ComputeTrueGm(5, 0.5), 2.5);
-    EXPECT_EQ(ComputeTrueGm(3000, 16), 48000);
-    EXPECT_EQ(ComputeTrueGm(1669, 0.1429), 1669 * 0.1429);
-    EXPECT_NEAR(ComputeTrueGm(1669, 0.1429), 238.5001, 5e-5);
-    EXPECT_NEAR(ComputeTrueGm(1500, 2.6667), 4000.05, 1e-9);
+// The form reads its multiplier with four decimals and rounds the true Gm
+// to a whole number only for display, so the product has to come back with
+// its decimals and much closer than a ten-thousandth: a product formed in
+// single precision is off by 7e-6 at 238.5001 and 2e-4 at 4000.05, and a
+// rounded one by up to a half.
+TEST(ComputeTrueGm, ProductWithItsDecimals) {
+    struct TrueGmCase {
+        double PropUMhos;
+        double multiplier;
+        double TrueGm;
+    };
+    const TrueGmCase cases[] = {
+        {5, 0.5, 2.5},           {3000, 16, 48000},   {1669, 0.1429, 238.5001},
+        {1500, 2.6667, 4000.05}, {3, 0.1429, 0.4287},
+    };
+    for (const TrueGmCase& c : cases) {
+        EXPECT_NEAR(ComputeTrueGm(c.PropUMhos, c.multiplier), c.TrueGm, 1e-6)
+            << c.PropUMhos << " x " << c.multiplier;
+    }
 }
 
 // Properties over every whole factory-fresh Gm the programs accept.

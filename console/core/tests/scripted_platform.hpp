@@ -49,7 +49,6 @@ public:
     const std::vector<std::chrono::milliseconds>& Beeps() const { return beeps_; }
     // Every wait other than those for a key.
     const std::vector<std::chrono::milliseconds>& Pauses() const { return pauses_; }
-    std::size_t KeysLeft() const { return keys_.size(); }
     // The screen as it was handed to the latest wait (for a key or not).
     const ScreenBuffer& LastScreen() const { return lastScreen_; }
     const std::vector<ScreenBuffer>& Snapshots() const { return snapshots_; }
