@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "scripted_platform.hpp"
+#include "dialogue_session.hpp"
 
 namespace korvelin {
 namespace {
 
-using testing::ProgramEnded;
-using testing::RowText;
-using testing::ScriptedPlatform;
 using testing::WholeRow;
 
 const std::string GmPrompt = "*ENTER FACTORY-FRESH TUBE Gm (375-48,000 uMHOs)  ";
@@ -49,23 +46,7 @@ struct Results {
 const Results For5000{" 5000", " 3250", " 4", " 8", " 6000", " 1625", " 83", " 2.000"};
 const Results For5000XSelect5{" 5000", " 3250", " 5", " 8", " 4800", " 2031", " 104", " 1.600"};
 
-// Runs the dialogue on the keys until it ends (by its own exit, or because
-// the keys ran out while it waited for another).
-struct Session {
-    explicit Session(std::string_view keys) {
-        platform.QueueKeys(keys);
-        try {
-            RunDialogue(platform);
-        } catch (const ProgramEnded& ended) {
-            exitedByProgram = ended.byExitProgram;
-        }
-    }
-    std::string Row(int row) const { return RowText(platform.LastScreen(), row); }
-    std::size_t Beeps() const { return platform.Beeps().size(); }
-
-    ScriptedPlatform platform;
-    bool exitedByProgram = false;
-};
+using Session = testing::DialogueSession;
 
 // Checks whole rows from `firstRow` on against the texts.
 void ExpectRows(const Session& run, int firstRow, const std::vector<std::string>& texts) {
