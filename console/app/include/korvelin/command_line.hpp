@@ -1,0 +1,53 @@
+// Korvelin's command line: options read with getopt_long into a plain
+// record, and the texts of --help, --version and a usage error. Nothing here
+// opens a window, a terminal or sound.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvelin {
+
+// How much the window enlarges the 80 x 25 screen: a whole factor, or
+// "automatic" (the largest factor that fits the display).
+struct ScaleChoice {
+    bool automatic = false;
+    int factor = 1;
+};
+
+inline constexpr int MinScaleFactor = 1;
+inline constexpr int MaxScaleFactor = 8;
+
+struct Options {
+    bool terminal = false;  // run in the terminal instead of a window
+    ScaleChoice scale;
+};
+
+// What main does with the command line.
+enum class CommandLineAction {
+    Run,          // run the program with the options
+    ShowHelp,     // print HelpText() on standard output, status 0
+    ShowVersion,  // print VersionText() on standard output, status 0
+    UsageError,   // print the error and UsageText() on standard error, status 2
+};
+
+inline constexpr int ExitUsageError = 2;
+
+struct CommandLine {
+    CommandLineAction action = CommandLineAction::Run;
+    Options options;
+    std::string error;  // UsageError only: what is wrong, in one line
+};
+
+// Reads argv with getopt_long. scaleFromEnvironment is the value of
+// KORVELIN_SCALE (nullptr or empty when unset); --scale wins over it.
+CommandLine ParseCommandLine(int argc, char* argv[], const char* scaleFromEnvironment);
+
+// Reads a scale: "auto" or a whole number from 1 to 8; false if it is neither.
+bool ReadScaleChoice(std::string_view text, ScaleChoice& choice);
+
+std::string UsageText();    // the one-line usage
+std::string HelpText();     // usage, what the program does, options, exit statuses
+std::string VersionText();  // "korvelin VERSION"
+
+}  // namespace korvelin

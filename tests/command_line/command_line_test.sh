@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Both programs' command lines with no display at all: each row runs a program
+# and checks its exit status and the first line it prints (on standard output
+# when the status is 0, else on standard error). --help and --version must be
+# answered without a window, so a program that tried to open one would fail
+# its row.
+#   command_line_test.sh korvelin=PATH tessaly=PATH   (either may be left out)
+set -uo pipefail
+declare -A program
+for pair in "$@"; do program[${pair%%=*}]=${pair#*=}; done
+
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export SDL_AUDIODRIVER=dummy
+
+# program | arguments | status | first line (a shell pattern)
+rows=(
+    "korvelin|--help|0|Usage: korvelin *"
+    "korvelin|-h|0|Usage: korvelin *"
+    "korvelin|--version|0|korvelin [0-9]*.[0-9]*"
+    "korvelin|--bogus|2|korvelin: unknown option '--bogus'"
+    "korvelin|--scale 0|2|korvelin: invalid scale '0'*"
+    "korvelin|--scale 9|2|korvelin: invalid scale '9'*"
+    "korvelin|--scale x|2|korvelin: invalid scale 'x'*"
+    "korvelin|--scale|2|korvelin: option '--scale' needs a value"
+    "korvelin|extra|2|korvelin: unexpected argument 'extra'"
+    "tessaly|--help|0|Usage: tessaly *"
+    "tessaly|--version|0|tessaly [0-9]*.[0-9]*"
+    "tessaly|-V|0|tessaly [0-9]*.[0-9]*"
+    "tessaly|--bogus|2|tessaly: Unknown option 'bogus'."
+    "tessaly|extra|2|tessaly: Unexpected argument 'extra'."
+    "tessaly||1|tessaly: cannot open a display: * (DISPLAY=unset, WAYLAND_DISPLAY=unset)"
+)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+ran=0
+for row in "${rows[@]}"; do
+    IFS='|' read -r name arguments want_status want_line <<<"$row"
+    [ -n "${program[$name]:-}" ] || continue
+    read -ra argv <<<"$arguments"
+    timeout 20 "${program[$name]}" "${argv[@]}" >"$work/out" 2>"$work/err" </dev/null
+    status=$?
+    if [ "$status" -eq 0 ]; then stream=$work/out; else stream=$work/err; fi
+    line=$(head -n 1 "$stream")
+    ran=$((ran + 1))
+    # shellcheck disable=SC2053 # the expected line is a pattern
+    if [ "$status" != "$want_status" ] || [[ $line != $want_line ]]; then
+        failures=$((failures + 1))
+        echo "FAIL: $name $arguments: status $status (want $want_status), first line: $line"
+        echo "  want: $want_line"
+        sed 's/^/  stderr: /' "$work/err"
+    else
+        echo "ok: $name $arguments -> $status: $line"
+    fi
+done
+[ "$ran" -gt 0 ] || { echo "no program given" >&2; exit 1; }
+exit $((failures > 0))
