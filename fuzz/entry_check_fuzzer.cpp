@@ -136,11 +136,11 @@ void CheckText(std::string_view entry) {
         return;
     }
     CheckPrefixesAccepted(entry, Destination::Text);
-    const auto* text = std::get_if<std::string>(&check.value);
+    const auto* text = std::get_if<std::string_view>(&check.value);
     Require(text != nullptr, [&] { return "text entry without a text value " + Visible(entry); });
     Require(*text == FieldOf(entry),
             [&] { return "text entry " + Visible(entry) + " gives " + Visible(*text); });
-    Require(text->find(',') == std::string::npos || entry.front() == '"',
+    Require(text->find(',') == std::string_view::npos || entry.front() == '"',
             [&] { return "unquoted comma accepted in " + Visible(entry); });
 }
 

@@ -37,6 +37,9 @@ using korvelin::KeyPress;
 using korvelin::ScreenBuffer;
 using korvelin::ScreenState;
 
+// What a read returns: ReadText's text or ReadNumber's single.
+using ReadValue = std::variant<std::string, float>;
+
 constexpr std::size_t HeaderSize = 6;
 constexpr std::size_t MaxInput = 1500;
 constexpr int MaxLeadIn = 2000;  // enough to scroll and to end anywhere on a row
@@ -163,14 +166,18 @@ public:
 
     // Enter: the screen with the line ended and the cursor hidden again,
     // and the value the read returns. The next read starts.
-    ScreenState EndRead(korvelin::EntryValue& value) {
+    ScreenState EndRead(ReadValue& value) {
         ScreenState state = Expected();
         korvelin::PrintRaw(state, {}, true, nullptr);
         state.buffer.cursorVisible = false;
         const korvelin::EntryCheck check = CheckEntry(entry_, destination_);
         Require(check.valid,
                 [&] { return "the model's entry " + Visible(entry_) + " is not valid"; });
-        value = check.value;
+        if (const auto* text = std::get_if<std::string_view>(&check.value)) {
+            value = std::string(*text);
+        } else {
+            value = std::get<float>(check.value);
+        }
         ++read_;
         StartRead(state);
         return state;
@@ -300,16 +307,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         for (std::size_t read = 0;; ++read) {
-            const korvelin::EntryValue value =
-                script.DestinationOf(read) == Destination::Number
-                    ? korvelin::EntryValue(input.ReadNumber(script.prompt))
-                    : korvelin::EntryValue(input.ReadText(script.prompt));
+            const ReadValue value = script.DestinationOf(read) == Destination::Number
+                                        ? ReadValue(input.ReadNumber(script.prompt))
+                                        : ReadValue(input.ReadText(script.prompt));
             // The key that ended the read is taken but not yet checked.
             Require(keysChecked < script.keys.size() && IsEnter(script.keys[keysChecked]),
                     "a read ended without Enter");
             const std::size_t enter = keysChecked;
             const auto when = [&] { return describe(enter) + ", the read ended"; };
-            korvelin::EntryValue expectedValue;
+            ReadValue expectedValue;
             const ScreenState ended = model->EndRead(expectedValue);
             RequireSameScreen(screen.Buffer(), ended.buffer, when);
             RequireCursorInPrintRegion(screen.Buffer(), when);

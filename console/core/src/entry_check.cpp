@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <system_error>
 
 namespace korvelin {
@@ -35,36 +35,28 @@ bool IsHexDigit(char c) {
     return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
-// The value of the entry's one field, or nothing when the entry has a
-// second field or characters after a closing quote.
-std::optional<std::string> SingleField(std::string_view entry) {
-    std::string field;
-    bool atFieldStart = true;
-    bool inQuotes = false;
-    bool quoteClosed = false;
-    for (const char c : entry) {
-        if (inQuotes) {
-            if (c == Quote) {
-                inQuotes = false;
-                quoteClosed = true;
-            } else {
-                field += c;
-            }
-            continue;
-        }
-        // After a closing quote only a comma may follow, and a comma starts
-        // a second field: there is one destination, so neither is valid.
-        if (quoteClosed || c == ',') {
+// The entry's one field, or nothing when the entry has a second field or
+// characters after a closing quote. A quoted field opens only at the
+// entry's first character, so the field is always one run of the entry.
+std::optional<std::string_view> SingleField(std::string_view entry) {
+    if (entry.empty() || entry.front() != Quote) {
+        // A comma would start a second field: there is one destination.
+        if (entry.find(',') != std::string_view::npos) {
             return std::nullopt;
         }
-        if (c == Quote && atFieldStart) {
-            inQuotes = true;
-        } else {
-            field += c;
-        }
-        atFieldStart = false;
+        return entry;
     }
-    return field;
+    const std::string_view quoted = entry.substr(1);
+    const std::size_t closingQuote = quoted.find(Quote);
+    if (closingQuote == std::string_view::npos) {
+        return quoted;
+    }
+    // After a closing quote only a comma may follow, and that would start a
+    // second field.
+    if (closingQuote + 1 != quoted.size()) {
+        return std::nullopt;
+    }
+    return quoted.substr(0, closingQuote);
 }
 
 // "&", "&H..." or "&O...": an unsigned 64-bit number converted to a single.
@@ -180,15 +172,19 @@ long ExponentValue(const DecimalParts& parts) {
     return parts.exponentNegative ? -exponent : exponent;
 }
 
-// Digits typed from the first one other than 0, compared with the digits of
-// a limit: true when the typed ones pass.
-bool PassesLimitDigits(std::string_view significant, std::string_view limit, bool limitIsMaximum) {
-    const std::size_t count = std::min(significant.size(), ComparedDigits);
+// The significant digits typed (from the first one other than 0, in two
+// runs: before and after the point), compared with the digits of a limit:
+// true when the typed ones pass.
+bool PassesLimitDigits(std::string_view wholeRun, std::string_view fractionRun,
+                       std::string_view limit, bool limitIsMaximum) {
+    const std::size_t count = std::min(wholeRun.size() + fractionRun.size(), ComparedDigits);
     for (std::size_t index = 0; index < count; ++index) {
-        if (significant[index] == limit[index]) {
+        const char digit =
+            index < wholeRun.size() ? wholeRun[index] : fractionRun[index - wholeRun.size()];
+        if (digit == limit[index]) {
             continue;
         }
-        const bool above = significant[index] > limit[index];
+        const bool above = digit > limit[index];
         return limitIsMaximum ? !above : above;
     }
     return true;
@@ -216,13 +212,12 @@ bool WithinLimits(const DecimalParts& parts) {
         }
     }
 
-    std::string significant(parts.wholeDigits);
-    significant += fraction;
-    const std::size_t firstNonZero = significant.find_first_not_of('0');
-    if (firstNonZero == std::string::npos) {
+    // Whole digits, when there are any, begin with a digit other than 0.
+    const std::string_view significantFraction =
+        wholeCount > 0 ? fraction : fraction.substr(static_cast<std::size_t>(leadingZeros));
+    if (wholeCount == 0 && significantFraction.empty()) {
         return true;  // the value is 0
     }
-    significant.erase(0, firstNonZero);
 
     const long exponent = ExponentValue(parts);
     const long power = wholeCount > 0 ? wholeCount + exponent : exponent - leadingZeros;
@@ -230,10 +225,11 @@ bool WithinLimits(const DecimalParts& parts) {
         return false;
     }
     if (power == HighestPower) {
-        return PassesLimitDigits(significant, LargestSingleDigits, true);
+        return PassesLimitDigits(parts.wholeDigits, significantFraction, LargestSingleDigits, true);
     }
     if (power == LowestPower) {
-        return PassesLimitDigits(significant, SmallestSingleDigits, false);
+        return PassesLimitDigits(parts.wholeDigits, significantFraction, SmallestSingleDigits,
+                                 false);
     }
     return true;
 }
@@ -244,11 +240,8 @@ float DecimalValue(std::string_view field, const DecimalParts& parts) {
     }
     // A field ending in the exponent letter or its sign reads as the part
     // before the letter.
-    std::string text(field.substr(0, parts.mantissaEnd));
-    if (!parts.exponentDigits.empty()) {
-        text += parts.exponentNegative ? "e-" : "e";
-        text += parts.exponentDigits;
-    }
+    const std::string_view text =
+        parts.exponentDigits.empty() ? field.substr(0, parts.mantissaEnd) : field;
     float value = 0.0f;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
@@ -279,12 +272,12 @@ std::optional<float> NumberValue(std::string_view field) {
 }  // namespace
 
 EntryCheck CheckEntry(std::string_view entry, Destination destination) {
-    std::optional<std::string> field = SingleField(entry);
+    const std::optional<std::string_view> field = SingleField(entry);
     if (!field) {
         return {};
     }
     if (destination == Destination::Text) {
-        return EntryCheck{true, std::move(*field)};
+        return EntryCheck{true, *field};
     }
     const std::optional<float> number = NumberValue(*field);
     if (!number) {

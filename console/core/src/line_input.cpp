@@ -1,7 +1,5 @@
 #include "korvelin/line_input.hpp"
 
-#include <utility>
-
 namespace korvelin {
 namespace {
 
@@ -19,9 +17,9 @@ bool IsIgnoredControlCode(std::uint8_t code) {
     return code == 10 || code == 11 || code == 12 || (code >= 28 && code <= 31);
 }
 
-EntryValue EmptyValue(Destination destination) {
+FieldValue EmptyValue(Destination destination) {
     if (destination == Destination::Text) {
-        return std::string();
+        return std::string_view();
     }
     return 0.0f;
 }
@@ -29,18 +27,20 @@ EntryValue EmptyValue(Destination destination) {
 }  // namespace
 
 LineInput::LineInput(TextScreen& screen) : screen_(screen) {
-    entry_.reserve(MaxEntryLength + 1);
+    entry_.reserve(MaxEntryLength);
 }
 
 std::string LineInput::ReadText(std::string_view prompt) {
-    return std::get<std::string>(Read(prompt, Destination::Text));
+    Read(prompt, Destination::Text);
+    return std::string(std::get<std::string_view>(value_));
 }
 
 float LineInput::ReadNumber(std::string_view prompt) {
-    return std::get<float>(Read(prompt, Destination::Number));
+    Read(prompt, Destination::Number);
+    return std::get<float>(value_);
 }
 
-EntryValue LineInput::Read(std::string_view prompt, Destination destination) {
+void LineInput::Read(std::string_view prompt, Destination destination) {
     screen_.PrintRaw(prompt, false);
     destination_ = destination;
     value_ = EmptyValue(destination);
@@ -73,7 +73,6 @@ EntryValue LineInput::Read(std::string_view prompt, Destination destination) {
 
     screen_.EndLine();
     screen_.SetCursorVisible(cursorWasVisible);
-    return std::move(value_);
 }
 
 std::uint8_t LineInput::WaitForKey() {
@@ -91,9 +90,9 @@ std::uint8_t LineInput::WaitForKey() {
 }
 
 void LineInput::CheckEntryAfterChange() {
-    EntryCheck check = CheckEntry(entry_, destination_);
+    const EntryCheck check = CheckEntry(entry_, destination_);
     if (check.valid) {
-        value_ = std::move(check.value);
+        value_ = check.value;
     } else {
         TakeBack();
     }

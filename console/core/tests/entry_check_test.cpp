@@ -218,7 +218,7 @@ TEST(EntryCheckTest, TextFieldsKeepEverythingButTheQuotesThatDelimit) {
         const EntryCheck check = CheckEntry(c.entry, Destination::Text);
         ASSERT_EQ(check.valid, c.valid);
         if (c.valid) {
-            EXPECT_EQ(std::get<std::string>(check.value), c.value);
+            EXPECT_EQ(std::get<std::string_view>(check.value), c.value);
         }
     }
 }

@@ -2,9 +2,11 @@
 // input checks the whole entry after every key and refuses a key that would
 // make it unfit, so an entry being typed must pass while it is still only
 // the beginning of a number ("-", ".", "1E-").
+//
+// The check allocates nothing: line input runs it on every key, and a key
+// must never fail for lack of memory.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <variant>
 
@@ -12,13 +14,14 @@ namespace korvelin {
 
 enum class Destination { Text, Number };
 
-// The text for a text destination, the nearest single for a number
-// destination (a number past the largest single may give infinity).
-using EntryValue = std::variant<std::string, float>;
+// The field's text for a text destination, a view into the checked entry;
+// the nearest single for a number destination (a number past the largest
+// single may give infinity).
+using FieldValue = std::variant<std::string_view, float>;
 
 struct EntryCheck {
     bool valid = false;
-    EntryValue value;  // meaningless when not valid
+    FieldValue value;  // meaningless when not valid
 };
 
 // The entry is one field: a double quote that opens it starts a quoted field

@@ -18,8 +18,9 @@ inline constexpr std::size_t MaxEntryLength = 255;
 
 class LineInput {
 public:
-    // The screen copies that a take-back needs are made here, once, so that
-    // a read can never fail for lack of memory.
+    // The screen copies that a take-back needs and the room for the longest
+    // entry are made here, once: reading keys allocates nothing, so no key
+    // can fail for lack of memory. Only ReadText's reply is a new string.
     explicit LineInput(TextScreen& screen);
 
     LineInput(const LineInput&) = delete;
@@ -32,7 +33,8 @@ public:
     [[nodiscard]] float ReadNumber(std::string_view prompt);
 
 private:
-    EntryValue Read(std::string_view prompt, Destination destination);
+    // Leaves the value of the entry as last checked in value_.
+    void Read(std::string_view prompt, Destination destination);
     std::uint8_t WaitForKey();
     // Drops the entry's last character and shows the entry again as if that
     // character had never been typed, wherever wraps and scrolls had put it.
@@ -42,9 +44,9 @@ private:
     TextScreen& screen_;
     ScreenState saved_;  // the screen just after the prompt
     ScreenState work_;   // where a shortened entry is printed again
-    std::string entry_;
+    std::string entry_;  // reserved for MaxEntryLength characters: never grows
     Destination destination_ = Destination::Text;
-    EntryValue value_;
+    FieldValue value_;       // a text value views entry_
     int pendingBlanks_ = 0;  // blanks a Tab has still to add
 };
 
