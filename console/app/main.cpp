@@ -1,7 +1,7 @@
 // Korvelin: reads the command line, opens the SDL window and sound, then runs
 // the dialogue on them. Ends with status 0 when the user leaves or closes the
 // window; 2 for a wrong command line; 111, 222 or 1 when sound or window can't
-// be set up.
+// be set up, saying why in one line on standard error.
 #include "korvelin/command_line.hpp"
 #include "korvelin/dialogue.hpp"
 #include "korvelin/sdl/sdl_platform.hpp"
@@ -31,8 +31,11 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
 
-    korvelin::SdlPlatformOpening opening = korvelin::OpenSdlPlatform();
+    const korvelin::ScaleChoice scale = commandLine.options.scale;
+    korvelin::SdlPlatformOpening opening =
+        korvelin::OpenSdlPlatform({.automatic = scale.automatic, .factor = scale.factor});
     if (!opening.platform) {
+        std::fprintf(stderr, "korvelin: %s\n", opening.message.c_str());
         return opening.exitStatus;
     }
     korvelin::RunDialogue(*opening.platform);

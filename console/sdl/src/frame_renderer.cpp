@@ -1,22 +1,31 @@
 #include "korvelin/sdl/frame_renderer.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace korvelin {
 
 namespace {
 
-void DrawCell(const Cell& cell, bool withCursor, std::size_t firstPixel,
-              std::span<Pixel, FramePixelCount> frame) {
+// Draws a cell whose top left pixel is `first`: each glyph row is written
+// once, widened to the scale, then copied to the scale's other pixel rows.
+void DrawCell(const Cell& cell, bool withCursor, std::size_t first, Frame frame) {
     const Glyph& glyph = CodePage437Glyphs[cell.character];
     const Pixel foreground = CgaPalette[static_cast<std::size_t>(ForegroundIndex(cell.attribute))];
     const Pixel background = CgaPalette[static_cast<std::size_t>(BackgroundIndex(cell.attribute))];
+    const int scale = frame.scale;
+    const auto width = static_cast<std::size_t>(frame.Width());
+    const auto cellWidth = static_cast<std::size_t>(GlyphWidth * scale);
     for (int y = 0; y < GlyphHeight; ++y) {
         const unsigned bits =
             (withCursor && y == CursorPixelRow) ? 0xFFu : glyph[static_cast<std::size_t>(y)];
-        Pixel* row = &frame[firstPixel + static_cast<std::size_t>(y * FrameWidth)];
+        Pixel* row = &frame.pixels[first + static_cast<std::size_t>(y * scale) * width];
         for (int x = 0; x < GlyphWidth; ++x) {
-            row[x] = (bits & (0x80u >> x)) != 0 ? foreground : background;
+            std::fill_n(row + x * scale, scale,
+                        (bits & (0x80u >> x)) != 0 ? foreground : background);
+        }
+        for (int copy = 1; copy < scale; ++copy) {
+            std::copy_n(row, cellWidth, row + static_cast<std::size_t>(copy) * width);
         }
     }
 }
@@ -24,16 +33,16 @@ void DrawCell(const Cell& cell, bool withCursor, std::size_t firstPixel,
 }  // namespace
 
 void RenderCell(const ScreenBuffer& screen, bool cursorBlinkShown, int row, int column,
-                std::span<Pixel, FramePixelCount> frame) {
+                Frame frame) {
     const bool withCursor = screen.cursorVisible && cursorBlinkShown && row == screen.cursorRow &&
                             column == screen.cursorColumn;
-    const auto firstPixel =
-        static_cast<std::size_t>((row - 1) * GlyphHeight * FrameWidth + (column - 1) * GlyphWidth);
-    DrawCell(screen.At(row, column), withCursor, firstPixel, frame);
+    const auto top = static_cast<std::size_t>((row - 1) * GlyphHeight * frame.scale);
+    const auto left = static_cast<std::size_t>((column - 1) * GlyphWidth * frame.scale);
+    DrawCell(screen.At(row, column), withCursor,
+             top * static_cast<std::size_t>(frame.Width()) + left, frame);
 }
 
-void RenderFrame(const ScreenBuffer& screen, bool cursorBlinkShown,
-                 std::span<Pixel, FramePixelCount> frame) {
+void RenderFrame(const ScreenBuffer& screen, bool cursorBlinkShown, Frame frame) {
     for (int row = 1; row <= ScreenRows; ++row) {
         for (int column = 1; column <= ScreenColumns; ++column) {
             RenderCell(screen, cursorBlinkShown, row, column, frame);

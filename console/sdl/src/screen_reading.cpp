@@ -163,4 +163,28 @@ ScreenReading ReadScreen(std::span<const Pixel, FramePixelCount> frame) {
     return reading;
 }
 
+std::optional<std::vector<Pixel>> UnscaledFrame(std::span<const Pixel> pixels, int width,
+                                                int height) {
+    const int scale = width / FrameWidth;
+    if (scale < 1 || width != FrameWidth * scale || height != FrameHeight * scale ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        return std::nullopt;
+    }
+    std::vector<Pixel> frame(FramePixelCount);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Pixel pixel =
+                pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                       static_cast<std::size_t>(x)];
+            Pixel& block = frame[static_cast<std::size_t>((y / scale) * FrameWidth + x / scale)];
+            if (x % scale == 0 && y % scale == 0) {
+                block = pixel;
+            } else if (pixel != block) {
+                return std::nullopt;
+            }
+        }
+    }
+    return frame;
+}
+
 }  // namespace korvelin

@@ -2,16 +2,20 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 #include <thread>
 
 #include "korvelin/sdl/display_connection.hpp"
 #include "korvelin/sdl/frame_renderer.hpp"
 #include "korvelin/sdl/key_mapping.hpp"
+#include "korvelin/sdl/window_icon.hpp"
 #include "korvelin/shared/beep_samples.hpp"
 
 namespace korvelin {
@@ -30,44 +34,136 @@ std::chrono::steady_clock::time_point DeadlineAfter(std::chrono::milliseconds ti
     return std::chrono::steady_clock::now() + timeout;
 }
 
+// While SDL tries the sound and video systems, the libraries under it print
+// their own complaints (ALSA's configuration, Wayland's missing runtime
+// folder) on standard error; the program says in one line of its own why it
+// can't start, so theirs are dropped meanwhile.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+        }
+        if (null >= 0) {
+            ::close(null);
+        }
+    }
+    ~QuietStandardError() {
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
+// SDL's error names the sound system that failed ("ALSA: ...").
+std::string SoundMessage(std::string_view what) {
+    return std::string(what) + ": " + SDL_GetError() +
+           " (SDL_AUDIODRIVER chooses the sound system)";
+}
+
+std::string Setting(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::string(name) + "=" + value : std::string(name) + " not set";
+}
+
+std::string NoWindowMessage(std::string_view reason) {
+    std::string settings = Setting("DISPLAY") + ", " + Setting("WAYLAND_DISPLAY");
+    if (std::getenv("SDL_VIDEODRIVER") != nullptr) {
+        settings += ", " + Setting("SDL_VIDEODRIVER");
+    }
+    return "cannot open the window: " + std::string(reason) + " (" + settings + ")";
+}
+
+// Whether SDL_VIDEODRIVER names the driver (it may list several).
+bool AskedForVideoDriver(std::string_view driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked == nullptr) {
+        return false;
+    }
+    std::string_view names = asked;
+    while (!names.empty()) {
+        const std::size_t comma = std::min(names.find(','), names.size());
+        if (SDL_strncasecmp(names.data(), driver.data(), comma) == 0 && comma == driver.size()) {
+            return true;
+        }
+        names.remove_prefix(std::min(comma + 1, names.size()));
+    }
+    return false;
+}
+
+// SDL's drivers that put nothing on any screen; SDL falls back to
+// "offscreen" by itself when no display answers.
+bool ShowsNothing(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
+int ScaleFor(WindowScale scale) {
+    if (!scale.automatic) {
+        return std::clamp(scale.factor, MinWindowScale, MaxWindowScale);
+    }
+    SDL_Rect usable{};
+    float dotsPerInch = 0;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 ||
+        SDL_GetDisplayDPI(0, &dotsPerInch, nullptr, nullptr) != 0) {
+        return MinWindowScale;  // a display that can't say counts as ordinary
+    }
+    return AutomaticWindowScale(usable.w, usable.h, dotsPerInch);
+}
+
 }  // namespace
 
-SdlPlatformOpening OpenSdlPlatform() {
-    // The window is drawn through its surface, which keeps SDL from loading
-    // OpenGL (software-drawn here): far less memory and a faster first frame.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-
-    if (SDL_Init(SDL_INIT_AUDIO) != 0) {
-        SDL_Quit();
-        return {nullptr, ExitNoSoundDevice};
-    }
-    SDL_AudioSpec wanted{};
-    wanted.freq = PreferredSampleRate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 2;
-    wanted.samples = 1024;
+SdlPlatformOpening OpenSdlPlatform(WindowScale scale) {
+    // The window's identity for the desktop, whatever the program's file is
+    // called: the X11 class is the desktop entry's StartupWMClass, the
+    // Wayland application id the entry's name. (SDL takes them only from
+    // these variables; one the user set stays.)
+    setenv("SDL_VIDEO_X11_WMCLASS", "korvelin", 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", "org.tt1b.Korvelin", 0);
     SDL_AudioSpec obtained{};
-    // The rate may be the device's own; SDL converts format and channels.
-    const SDL_AudioDeviceID device =
-        SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    SDL_AudioDeviceID device = 0;
+    {
+        const QuietStandardError quiet;
+        if (SDL_Init(SDL_INIT_AUDIO) != 0) {
+            std::string message = SoundMessage("cannot open a sound output device");
+            SDL_Quit();
+            return {nullptr, ExitNoSoundDevice, std::move(message)};
+        }
+        SDL_AudioSpec wanted{};
+        wanted.freq = PreferredSampleRate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = 2;
+        wanted.samples = 1024;
+        // The rate may be the device's own; SDL converts format and channels.
+        device =
+            SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    }
     if (device == 0) {
+        std::string message = SoundMessage("cannot open a sound output device");
         SDL_Quit();
-        return {nullptr, ExitNoSoundDevice};
+        return {nullptr, ExitNoSoundDevice, std::move(message)};
     }
     // Queued samples are played at once: a new device starts paused.
     SDL_PauseAudioDevice(device, 0);
     if (obtained.freq <= 0 || SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_PLAYING) {
+        std::string message = SoundMessage("the sound output device cannot be set up for playing");
         SDL_CloseAudioDevice(device);
         SDL_Quit();
-        return {nullptr, ExitSoundNotPlayable};
+        return {nullptr, ExitSoundNotPlayable, std::move(message)};
     }
 
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform(device, obtained.freq));
-    if (!platform->OpenWindow()) {
+    if (std::optional<std::string> whyNot = platform->OpenWindow(scale)) {
         platform.reset();  // closes the sound device and shuts SDL down
-        return {nullptr, ExitNoWindow};
+        return {nullptr, ExitNoWindow, std::move(*whyNot)};
     }
-    return {std::move(platform), 0};
+    return {std::move(platform), 0, {}};
 }
 
 SdlPlatform::SdlPlatform(std::uint32_t audioDevice, int sampleRate)
@@ -77,14 +173,52 @@ SdlPlatform::~SdlPlatform() {
     Close();
 }
 
-bool SdlPlatform::OpenWindow() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return false;
+std::optional<std::string> SdlPlatform::OpenWindow(WindowScale scale) {
+    // The window is drawn through its surface, which keeps SDL from loading
+    // OpenGL (software-drawn here): far less memory and a faster first frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    {
+        const QuietStandardError quiet;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            return NoWindowMessage(SDL_GetError());
+        }
     }
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (ShowsNothing(driver) && !AskedForVideoDriver(driver)) {
+        return NoWindowMessage("no display answers");
+    }
+    scale_ = ScaleFor(scale);
+    if (!MakeWindowAndSurface()) {
+        // Some drivers (Wayland) have no surface of their own and give one
+        // only through a texture, which the hint forbids. SDL decides that
+        // once per start of its video part, so start that again without it.
+        CloseWindow();
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        const QuietStandardError quiet;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !MakeWindowAndSurface()) {
+            return NoWindowMessage(SDL_GetError());
+        }
+    }
+    SetWindowIcon(window_);
+    if (!Present(shownScreen_, false, false)) {
+        return NoWindowMessage(SDL_GetError());
+    }
+    x11Connection_ = X11ConnectionDescriptor(window_);
+    SDL_ShowWindow(window_);
+    WaitUntilExposed();
+    // Drawn again at the first wait, which comes at once with the dialogue's
+    // first screen, rather than a redraw interval later.
+    redrawNeeded_ = true;
+    nextRedraw_ = Clock::now();
+    return std::nullopt;
+}
+
+bool SdlPlatform::MakeWindowAndSurface() {
+    const Frame frame{{}, scale_};
     // Made hidden and shown only once its first frame is drawn, so that a
     // failure on the way shows nothing.
     window_ = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               FrameWidth, FrameHeight, SDL_WINDOW_HIDDEN);
+                               frame.Width(), frame.Height(), SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) {
         return false;
     }
@@ -95,27 +229,18 @@ bool SdlPlatform::OpenWindow() {
     // Frames are drawn straight into the window's surface when it has their
     // layout (as usual); otherwise into a frame of our own, copied over.
     const bool sameLayout = windowSurface->format->format == SDL_PIXELFORMAT_XRGB8888 &&
-                            windowSurface->w == FrameWidth && windowSurface->h == FrameHeight &&
-                            windowSurface->pitch == FrameWidth * static_cast<int>(sizeof(Pixel));
+                            windowSurface->w == frame.Width() &&
+                            windowSurface->h == frame.Height() &&
+                            windowSurface->pitch == frame.Width() * static_cast<int>(sizeof(Pixel));
     if (!sameLayout) {
-        frame_.resize(FramePixelCount);
+        frame_.resize(Frame::PixelCount(scale_));
         frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(
-            frame_.data(), FrameWidth, FrameHeight, 32,
-            FrameWidth * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_XRGB8888);
+            frame_.data(), frame.Width(), frame.Height(), 32,
+            frame.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_XRGB8888);
         if (frameSurface_ == nullptr) {
             return false;
         }
     }
-    if (!Present(shownScreen_, false, false)) {
-        return false;
-    }
-    x11Connection_ = X11ConnectionDescriptor(window_);
-    SDL_ShowWindow(window_);
-    WaitUntilExposed();
-    // Drawn again at the first wait, which comes at once with the dialogue's
-    // first screen, rather than a redraw interval later.
-    redrawNeeded_ = true;
-    nextRedraw_ = Clock::now();
     return true;
 }
 
@@ -269,8 +394,7 @@ bool SdlPlatform::Present(const ScreenBuffer& screen, bool cursorBlinkShown, boo
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
         return false;
     }
-    const std::span<Pixel, FramePixelCount> frame(static_cast<Pixel*>(target->pixels),
-                                                  FramePixelCount);
+    const Frame frame{{static_cast<Pixel*>(target->pixels), Frame::PixelCount(scale_)}, scale_};
     if (cursorCellOnly) {
         RenderCell(screen, cursorBlinkShown, screen.cursorRow, screen.cursorColumn, frame);
     } else {
@@ -285,8 +409,9 @@ bool SdlPlatform::Present(const ScreenBuffer& screen, bool cursorBlinkShown, boo
     }
     if (cursorCellOnly) {
         // Only the cursor's blink changed: send just its cell to the screen.
-        const SDL_Rect cell{(screen.cursorColumn - 1) * GlyphWidth,
-                            (screen.cursorRow - 1) * GlyphHeight, GlyphWidth, GlyphHeight};
+        const SDL_Rect cell{(screen.cursorColumn - 1) * GlyphWidth * scale_,
+                            (screen.cursorRow - 1) * GlyphHeight * scale_, GlyphWidth * scale_,
+                            GlyphHeight * scale_};
         return SDL_UpdateWindowSurfaceRects(window_, &cell, 1) == 0;
     }
     return SDL_UpdateWindowSurface(window_) == 0;
@@ -303,15 +428,22 @@ void SdlPlatform::ExitProgram() {
     std::exit(EXIT_SUCCESS);
 }
 
-void SdlPlatform::Close() {
+void SdlPlatform::CloseWindow() {
     if (frameSurface_ != nullptr) {
         SDL_FreeSurface(frameSurface_);
         frameSurface_ = nullptr;
     }
+    frame_.clear();
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
         window_ = nullptr;
     }
+    x11Connection_ = -1;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlPlatform::Close() {
+    CloseWindow();
     if (audioDevice_ != 0) {
         SDL_CloseAudioDevice(audioDevice_);
         audioDevice_ = 0;

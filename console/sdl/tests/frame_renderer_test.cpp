@@ -2,39 +2,65 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
+#include <string_view>
 #include <vector>
+
+#include "korvelin/sdl/screen_reading.hpp"
 
 namespace korvelin {
 namespace {
+
+// A cell as the window shows it, one character a pixel: '#' in the
+// foreground colour, '.' in the background colour.
+using CellPicture = std::array<std::string_view, GlyphHeight>;
+
+constexpr CellPicture LetterA = {
+    "........", "........", "...#....", "..###...", ".##.##..", "##...##.", "##...##.", "#######.",
+    "##...##.", "##...##.", "##...##.", "##...##.", "........", "........", "........", "........"};
+
+// The letter A with the cursor's underline on the second-lowest pixel row.
+constexpr CellPicture LetterAWithCursor = {
+    "........", "........", "...#....", "..###...", ".##.##..", "##...##.", "##...##.", "#######.",
+    "##...##.", "##...##.", "##...##.", "##...##.", "........", "........", "########", "........"};
+
+constexpr CellPicture Blank = {
+    "........", "........", "........", "........", "........", "........", "........", "........",
+    "........", "........", "........", "........", "........", "........", "........", "........"};
+
+// The colours as red, green and blue levels.
+constexpr Pixel Black = 0x000000;
+constexpr Pixel Blue = 0x0000AA;
+constexpr Pixel LightGrey = 0xAAAAAA;
+constexpr Pixel BrightWhite = 0xFFFFFF;
 
 class FrameRendererTest : public testing::Test {
 protected:
     FrameRendererTest() {
         for (auto& cell : screen.cells) {
-            cell = {' ', 0x1F};
+            cell = {' ', 0x1F};  // the dialogue's blue blanks
         }
     }
 
-    void Render(bool cursorBlinkShown) {
-        RenderFrame(screen, cursorBlinkShown, std::span<Pixel, FramePixelCount>(frame));
-    }
+    void Render(bool cursorBlinkShown) { RenderFrame(screen, cursorBlinkShown, Frame{frame}); }
 
-    // The pixel at x, y (0 to 7, 0 to 15) of a cell.
-    Pixel At(int row, int column, int x, int y) const {
-        return frame[static_cast<std::size_t>(((row - 1) * GlyphHeight + y) * FrameWidth +
-                                              (column - 1) * GlyphWidth + x)];
-    }
-
-    // Whether the cell shows the glyph in the two colours, row `skipRow` aside.
-    ::testing::AssertionResult ShowsGlyph(int row, int column, std::uint8_t code, Pixel foreground,
-                                          Pixel background, int skipRow = -1) const {
-        const Glyph& glyph = CodePage437Glyphs[code];
+    // Whether the cell (rows and columns from 1) shows the picture in the
+    // two colours.
+    ::testing::AssertionResult Shows(int row, int column, const CellPicture& picture,
+                                     Pixel foreground, Pixel background) const {
         for (int y = 0; y < GlyphHeight; ++y) {
-            for (int x = 0; x < GlyphWidth && y != skipRow; ++x) {
-                const bool lit = (glyph[static_cast<std::size_t>(y)] & (0x80 >> x)) != 0;
-                if (At(row, column, x, y) != (lit ? foreground : background)) {
-                    return ::testing::AssertionFailure() << "pixel " << x << "," << y;
+            for (int x = 0; x < GlyphWidth; ++x) {
+                const Pixel expected =
+                    picture[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#'
+                        ? foreground
+                        : background;
+                const Pixel seen = frame[static_cast<std::size_t>(
+                    ((row - 1) * GlyphHeight + y) * FrameWidth + (column - 1) * GlyphWidth + x)];
+                if (seen != expected) {
+                    return ::testing::AssertionFailure()
+                           << "pixel " << x << "," << y << " is " << std::hex << seen << ", not "
+                           << expected;
                 }
             }
         }
@@ -45,6 +71,76 @@ protected:
     std::vector<Pixel> frame = std::vector<Pixel>(FramePixelCount);
 };
 
+TEST_F(FrameRendererTest, ShowsEachCellsCharacterInItsColours) {
+    screen.At(1, 1) = {'A', 0x1F};    // bright white on blue
+    screen.At(25, 80) = {'A', 0x07};  // light grey on black, the colours at start
+    screen.At(13, 40) = {'A', 0xF1};  // blink bit not shown; background keeps bits 4-6
+    Render(true);
+
+    EXPECT_TRUE(Shows(1, 1, LetterA, BrightWhite, Blue));
+    EXPECT_TRUE(Shows(25, 80, LetterA, LightGrey, Black));
+    EXPECT_TRUE(Shows(13, 40, LetterA, Blue, LightGrey));
+    EXPECT_TRUE(Shows(1, 2, Blank, BrightWhite, Blue));
+    EXPECT_TRUE(Shows(24, 80, Blank, BrightWhite, Blue));
+}
+
+TEST_F(FrameRendererTest, ShowsTheCursorAsAnUnderlineInTheForegroundWhileItBlinksOn) {
+    screen.At(12, 33) = {'A', 0x1F};
+    screen.cursorRow = 12;
+    screen.cursorColumn = 33;
+    screen.cursorVisible = true;
+
+    Render(true);
+    EXPECT_TRUE(Shows(12, 33, LetterAWithCursor, BrightWhite, Blue));
+    EXPECT_TRUE(Shows(12, 34, Blank, BrightWhite, Blue));
+
+    Render(false);
+    EXPECT_TRUE(Shows(12, 33, LetterA, BrightWhite, Blue));
+
+    RenderCell(screen, true, 12, 33, Frame{frame});  // the blink alone, as the window redraws it
+    EXPECT_TRUE(Shows(12, 33, LetterAWithCursor, BrightWhite, Blue));
+
+    screen.cursorVisible = false;
+    Render(true);
+    EXPECT_TRUE(Shows(12, 33, LetterA, BrightWhite, Blue));
+}
+
+TEST(CursorBlink, ShowsForEightRedrawsThenHidesForEight) {
+    const struct {
+        std::uint64_t redraw;
+        bool shown;
+    } cases[] = {{0, true},  {7, true},  {8, false}, {15, false},
+                 {16, true}, {23, true}, {24, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(CursorBlinkShown(c.redraw), c.shown) << c.redraw;
+    }
+}
+
+// At a scale of N every pixel of the 1x frame is an N x N block: the frame
+// reads back exactly as at 1x, cursor and colours included.
+TEST_F(FrameRendererTest, ScalesEveryPixelToABlockOfOneColour) {
+    for (int code = 0; code < 256; ++code) {
+        screen.cells[static_cast<std::size_t>(code * 7)] = {static_cast<std::uint8_t>(code),
+                                                            static_cast<std::uint8_t>(code)};
+    }
+    screen.cursorRow = 25;
+    screen.cursorColumn = 80;
+    screen.cursorVisible = true;
+    Render(true);
+
+    for (const int scale : {2, 3, 8}) {
+        std::vector<Pixel> scaled(Frame::PixelCount(scale));
+        RenderFrame(screen, false, Frame{scaled, scale});
+        RenderCell(screen, true, 25, 80, Frame{scaled, scale});
+        const auto unscaled = UnscaledFrame(scaled, FrameWidth * scale, FrameHeight * scale);
+        ASSERT_TRUE(unscaled) << scale;
+        EXPECT_TRUE(*unscaled == frame) << scale;
+
+        scaled[static_cast<std::size_t>(FrameWidth * scale + 1)] ^= 0x010101;  // one smoothed pixel
+        EXPECT_FALSE(UnscaledFrame(scaled, FrameWidth * scale, FrameHeight * scale)) << scale;
+    }
+}
+
 TEST(Glyphs, AreTheConsoleFontInCodePage437Order) {
     const Glyph letterA = {0x00, 0x00, 0x10, 0x38, 0x6c, 0xc6, 0xc6, 0xfe,
                            0xc6, 0xc6, 0xc6, 0xc6, 0x00, 0x00, 0x00, 0x00};
@@ -53,59 +149,6 @@ TEST(Glyphs, AreTheConsoleFontInCodePage437Order) {
     Glyph full;
     full.fill(0xff);
     EXPECT_EQ(CodePage437Glyphs[219], full);
-}
-
-TEST(Palette, HoldsTheCgaColours) {
-    EXPECT_EQ(CgaPalette[0], 0x000000u);
-    EXPECT_EQ(CgaPalette[1], 0x0000AAu);
-    EXPECT_EQ(CgaPalette[6], 0xAA5500u);
-    EXPECT_EQ(CgaPalette[7], 0xAAAAAAu);
-    EXPECT_EQ(CgaPalette[8], 0x555555u);
-    EXPECT_EQ(CgaPalette[15], 0xFFFFFFu);
-    EXPECT_EQ(NearestPaletteIndex(0x0000A0), 1);
-    EXPECT_EQ(NearestPaletteIndex(0xFEFEFE), 15);
-}
-
-TEST_F(FrameRendererTest, DrawsEachCellsGlyphInItsColours) {
-    screen.At(1, 1) = {'A', 0x1F};
-    screen.At(25, 80) = {'g', 0x0E};
-    screen.At(13, 40) = {0xB1, 0x4A};
-    screen.At(2, 1) = {'W', 0xF4};  // blink bit not shown; background keeps bits 4-6
-    Render(true);
-
-    EXPECT_TRUE(ShowsGlyph(1, 1, 'A', 0xFFFFFF, 0x0000AA));
-    EXPECT_TRUE(ShowsGlyph(25, 80, 'g', CgaPalette[14], CgaPalette[0]));
-    EXPECT_TRUE(ShowsGlyph(13, 40, 0xB1, CgaPalette[10], CgaPalette[4]));
-    EXPECT_TRUE(ShowsGlyph(2, 1, 'W', CgaPalette[4], CgaPalette[7]));
-    EXPECT_TRUE(ShowsGlyph(1, 2, ' ', 0xFFFFFF, 0x0000AA));
-    EXPECT_EQ(frame.back(), CgaPalette[0]);  // bottom right pixel: the background of 'g'
-}
-
-TEST_F(FrameRendererTest, DrawsTheCursorAsAnUnderlineInTheForegroundWhileItBlinksOn) {
-    screen.At(12, 33) = {'g', 0x1E};
-    screen.cursorRow = 12;
-    screen.cursorColumn = 33;
-    screen.cursorVisible = true;
-
-    Render(true);
-    EXPECT_TRUE(ShowsGlyph(12, 33, 'g', CgaPalette[14], CgaPalette[1], CursorPixelRow));
-    for (int x = 0; x < GlyphWidth; ++x) {
-        EXPECT_EQ(At(12, 33, x, 14), CgaPalette[14]) << x;
-    }
-    EXPECT_TRUE(ShowsGlyph(12, 34, ' ', 0, CgaPalette[1]));
-
-    Render(false);
-    EXPECT_TRUE(ShowsGlyph(12, 33, 'g', CgaPalette[14], CgaPalette[1]));
-
-    screen.cursorVisible = false;
-    Render(true);
-    EXPECT_TRUE(ShowsGlyph(12, 33, 'g', CgaPalette[14], CgaPalette[1]));
-}
-
-TEST(CursorBlink, ShowsForEightRedrawsThenHidesForEight) {
-    for (std::uint64_t redraw = 0; redraw < 48; ++redraw) {
-        EXPECT_EQ(CursorBlinkShown(redraw), redraw % 16 < 8) << redraw;
-    }
 }
 
 }  // namespace

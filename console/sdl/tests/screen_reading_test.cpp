@@ -24,7 +24,7 @@ bool IsFullGlyph(std::uint8_t code) {
 class ScreenReadingTest : public testing::Test {
 protected:
     ScreenReading RenderAndRead(bool cursorBlinkShown = true) {
-        RenderFrame(screen, cursorBlinkShown, std::span<Pixel, FramePixelCount>(frame));
+        RenderFrame(screen, cursorBlinkShown, Frame{frame});
         return ReadScreen(std::span<const Pixel, FramePixelCount>(frame));
     }
 
@@ -115,12 +115,17 @@ TEST_F(ScreenReadingTest, FindsTheCursorUnderlineAndTheCharacterUnderIt) {
 
 TEST_F(ScreenReadingTest, ReportsCellsThatMatchNoGlyph) {
     screen.At(3, 7) = {'A', 0x1F};
-    RenderFrame(screen, false, std::span<Pixel, FramePixelCount>(frame));
+    RenderFrame(screen, false, Frame{frame});
     frame[static_cast<std::size_t>(2 * GlyphHeight * FrameWidth + 6 * GlyphWidth)] = CgaPalette[4];
     const ScreenReading reading = ReadScreen(std::span<const Pixel, FramePixelCount>(frame));
     EXPECT_EQ(reading.unmatchedCells, 1);
     EXPECT_FALSE(reading.At(3, 7).matched);
     EXPECT_TRUE(reading.At(3, 8).matched);
+}
+
+TEST(NearestPaletteIndex, TakesAColourNearlyRightAsThePalettesOwn) {
+    EXPECT_EQ(NearestPaletteIndex(0x0000A0), 1);
+    EXPECT_EQ(NearestPaletteIndex(0xFEFEFE), 15);
 }
 
 TEST(PpmImage, ReadsBinaryPictures) {

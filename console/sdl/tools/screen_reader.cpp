@@ -1,6 +1,7 @@
-// Reads a screenshot of the console window (a 640 x 400 binary PPM, for
-// example from `xwd -id WINDOW | convert xwd:- ppm:-`) back into the 80 x 25
-// characters and colours it shows.
+// Reads a screenshot of the console window (a binary PPM of 640 x 400 pixels
+// times the window's scale, for example from
+// `xwd -id WINDOW | convert xwd:- ppm:-`) back into the 80 x 25 characters
+// and colours it shows.
 //
 //   korvelin_screen_reader [--text | --attributes | --cursor] [FILE | -]
 //
@@ -102,16 +103,17 @@ int main(int argc, char** argv) {
         std::cerr << "korvelin_screen_reader: " << file << " is not a binary PPM picture\n";
         return 1;
     }
-    if (image->width != korvelin::FrameWidth || image->height != korvelin::FrameHeight) {
+    const auto frame = korvelin::UnscaledFrame(image->pixels, image->width, image->height);
+    if (!frame) {
         std::cerr << "korvelin_screen_reader: the picture is " << image->width << " x "
                   << image->height << ", not " << korvelin::FrameWidth << " x "
-                  << korvelin::FrameHeight << '\n';
+                  << korvelin::FrameHeight
+                  << " times a whole scale with every scaled pixel of one colour\n";
         return 1;
     }
 
     const ScreenReading reading =
-        korvelin::ReadScreen(std::span<const korvelin::Pixel, korvelin::FramePixelCount>(
-            image->pixels.data(), korvelin::FramePixelCount));
+        korvelin::ReadScreen(std::span<const korvelin::Pixel, korvelin::FramePixelCount>(*frame));
     if (mode == "--attributes") {
         PrintAttributes(reading);
     } else if (mode == "--cursor") {

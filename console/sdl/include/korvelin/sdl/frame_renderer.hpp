@@ -1,7 +1,9 @@
 // Draws the screen buffer as the window shows it: 80 x 25 cells of 8 x 16
-// pixels, and the blinking underline cursor.
+// pixels, and the blinking underline cursor, each pixel as a square block of
+// the window's scale.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -24,14 +26,26 @@ constexpr bool CursorBlinkShown(std::uint64_t redrawCount) {
     return (redrawCount / 8) % 2 == 0;
 }
 
-// Writes the whole frame, row by row, top left first. The cursor is drawn
-// when the screen shows it and the blink is in its shown phase.
-void RenderFrame(const ScreenBuffer& screen, bool cursorBlinkShown,
-                 std::span<Pixel, FramePixelCount> frame);
+// The window's pixels, row by row, top left first: FrameWidth x FrameHeight
+// blocks of scale x scale pixels each.
+struct Frame {
+    std::span<Pixel> pixels;
+    int scale = 1;
+
+    int Width() const { return FrameWidth * scale; }
+    int Height() const { return FrameHeight * scale; }
+    static std::size_t PixelCount(int scale) {
+        return static_cast<std::size_t>(FramePixelCount) * static_cast<std::size_t>(scale * scale);
+    }
+};
+
+// Writes the whole frame. The cursor is drawn when the screen shows it and
+// the blink is in its shown phase.
+void RenderFrame(const ScreenBuffer& screen, bool cursorBlinkShown, Frame frame);
 
 // Writes one cell of the frame (rows and columns from 1), as RenderFrame
 // would: enough when only the cursor's blink has changed.
 void RenderCell(const ScreenBuffer& screen, bool cursorBlinkShown, int row, int column,
-                std::span<Pixel, FramePixelCount> frame);
+                Frame frame);
 
 }  // namespace korvelin

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "korvelin/screen_buffer.hpp"
 #include "korvelin/sdl/frame_renderer.hpp"
@@ -40,5 +41,12 @@ struct ScreenReading {
 // Where several codes share a picture (0, 32 and 255 are all blank), the
 // printable one wins. Colours are taken as the nearest palette colour.
 ScreenReading ReadScreen(std::span<const Pixel, FramePixelCount> frame);
+
+// The 640 x 400 frame that a picture of the window at a whole scale shows
+// (width x height pixels, row by row). Nothing when the picture is not
+// 640 x 400 times a scale, or when a block of scale x scale pixels is not of
+// one colour: a blurred or smoothed enlargement.
+std::optional<std::vector<Pixel>> UnscaledFrame(std::span<const Pixel> pixels, int width,
+                                                int height);
 
 }  // namespace korvelin

@@ -7,11 +7,13 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "korvelin/platform.hpp"
 #include "korvelin/screen_buffer.hpp"
 #include "korvelin/sdl/palette.hpp"
+#include "korvelin/sdl/window_scale.hpp"
 #include "korvelin/type_ahead_buffer.hpp"
 
 struct SDL_Window;
@@ -28,10 +30,12 @@ inline constexpr int ExitNoWindow = 1;            // the window cannot be made
 class SdlPlatform;
 struct SdlPlatformOpening;
 
-// Opens the sound device, then the window (640 x 400, "Untitled", not
-// resizable), showing a blank screen. On failure nothing is shown and SDL is
-// shut down again.
-SdlPlatformOpening OpenSdlPlatform();
+// Opens the sound device, then the window (640 x 400 times the scale,
+// "Untitled", not resizable, with the program's icon), showing a blank screen.
+// The window must be on a real display: a video driver that shows nothing
+// ("offscreen", "dummy") counts only when SDL_VIDEODRIVER asks for it. On
+// failure nothing is shown and SDL is shut down again.
+SdlPlatformOpening OpenSdlPlatform(WindowScale scale = {});
 
 class SdlPlatform final : public Platform {
 public:
@@ -48,10 +52,12 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    friend SdlPlatformOpening OpenSdlPlatform();
+    friend SdlPlatformOpening OpenSdlPlatform(WindowScale scale);
     SdlPlatform(std::uint32_t audioDevice, int sampleRate);
 
-    bool OpenWindow();
+    // Why the window can't be made; nothing when it was.
+    std::optional<std::string> OpenWindow(WindowScale scale);
+    bool MakeWindowAndSurface();
     void WaitUntilExposed();
     // Handles events and redraws until `deadline`, or until a key is in the
     // type-ahead buffer when `untilKey`; sleeps whenever nothing is due.
@@ -67,12 +73,14 @@ private:
     // Draws the screen and shows it; with cursorCellOnly just the cursor's
     // cell, for a change of the blink alone.
     bool Present(const ScreenBuffer& screen, bool cursorBlinkShown, bool cursorCellOnly);
+    void CloseWindow();  // the window and SDL's video part; the sound stays
     void Close();
 
     std::uint32_t audioDevice_ = 0;
     std::vector<std::int16_t> beepSamples_;
     SDL_Window* window_ = nullptr;
     int x11Connection_ = -1;  // the X server's socket, when on X11
+    int scale_ = 1;
     // A frame of our own, only when the window's surface has another layout.
     SDL_Surface* frameSurface_ = nullptr;
     std::vector<Pixel> frame_;
@@ -88,10 +96,12 @@ private:
     std::uint64_t redrawCount_ = 0;
 };
 
-// The platform when it opened, else the exit status the program ends with.
+// The platform when it opened, else the exit status the program ends with
+// and one line that says why.
 struct SdlPlatformOpening {
     std::unique_ptr<SdlPlatform> platform;
     int exitStatus = 0;
+    std::string message;
 };
 
 }  // namespace korvelin
