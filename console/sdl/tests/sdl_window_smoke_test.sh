@@ -3,8 +3,8 @@
 # scripts/with-xvfb): the demo's window opens with a 640 x 400 client area
 # titled "Untitled", a screenshot reads back as the demo's screen, the cursor
 # blinks, typed keys arrive once each with their codes, and closing the
-# window ends the program with status 0. Also: the exit statuses when the
-# sound device or the window cannot be opened, with nothing shown.
+# window ends the program with status 0. (What the program does when sound
+# or window cannot be opened: console/app/tests/korvelin_startup_test.sh.)
 #
 #   sdl_window_smoke_test.sh DEMO SCREEN_READER CLOSE_WINDOW EXPECTED_DIR
 set -euo pipefail
@@ -20,24 +20,6 @@ work=$wt_work
 fail() { wt_fail "$@"; }
 
 export SDL_AUDIODRIVER=dummy
-
-# Runs the demo in the foreground (it must end by itself) and prints its status.
-status_of() {
-    local status=0
-    timeout 10 env "$@" "$demo" >/dev/null 2>&1 || status=$?
-    echo "$status"
-}
-
-no_window_shown() {
-    ! xdotool search --name '^Untitled$' >/dev/null 2>&1
-}
-
-# --- Start-up failures: the status, and no window ---
-[ "$(status_of SDL_AUDIODRIVER=nonexistent)" = 111 ] || fail "no sound device: status not 111"
-no_window_shown || fail "a window was shown although the sound device failed"
-[ "$(status_of SDL_VIDEODRIVER=nonexistent)" = 1 ] || fail "no video driver: status not 1"
-[ "$(status_of SDL_VIDEODRIVER=x11 DISPLAY=:65000)" = 1 ] || fail "no display: status not 1"
-no_window_shown || fail "a window was shown although the window failed"
 
 # --- The window ---
 wt_start '^Untitled$' "$demo"

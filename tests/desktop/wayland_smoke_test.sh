@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Each program natively on a real Wayland compositor: weston with its x11
+# backend, inside the private X server of scripts/with-xvfb (weston's
+# headless backend has no seat, and both toolkits refuse a seat-less
+# compositor). The program runs with DISPLAY unset, so it can only be on
+# Wayland. Checks that its first frame appears and that closing the window
+# with the close box of its title bar ends it with status 0.
+#
+# Input: weston's x11 backend takes the pointer from its X window, so the
+# clicks xdotool makes there reach the program. Typing is not checked here:
+# key presses through a nested compositor follow its keymap and focus rules,
+# and the X11 tests cover the keys.
+#
+#   wayland_smoke_test.sh korvelin KORVELIN SCREEN_READER SCREENS_DIR
+#   wayland_smoke_test.sh tessaly TESSALY
+set -euo pipefail
+
+kind=$1
+program=$2
+work=$(mktemp -d)
+weston_pid=
+program_pid=
+cleanup() {
+    for pid in $program_pid $weston_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL (wayland $kind): $*" >&2
+    for log in program weston; do
+        [ -s "$work/$log.log" ] && { echo "--- $log's output:" >&2; tail -20 "$work/$log.log" >&2; }
+    done
+    exit 1
+}
+
+# A plain background and no panel, so that the program's window is all that
+# the compositor shows.
+background='#204060'
+cat >"$work/weston.ini" <<INI
+[core]
+idle-time=0
+[shell]
+background-color=0xff204060
+panel-position=none
+INI
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+socket=wayland-smoke
+weston --backend=x11-backend.so --use-pixman --width=1280 --height=960 \
+    --socket=$socket --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
+weston_pid=$!
+# weston names its X window in its log ("x11 output 1280x960, window id N").
+output=
+for _ in $(seq 100); do
+    output=$(sed -n 's/.*x11 output .*window id \([0-9]*\).*/\1/p' "$work/weston.log")
+    [ -S "$XDG_RUNTIME_DIR/$socket" ] && [ -n "$output" ] && break
+    sleep 0.1
+done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] && [ -n "$output" ] || fail "weston did not start"
+# The pointer in the bottom right corner of weston's output, where the
+# cursor weston draws is out of the way (screenshots leave that corner out).
+xdotool mousemove --window "$output" 1270 950
+
+screenshot() {
+    import -window "$output" "$work/shot.png" 2>/dev/null &&
+        mogrify -fill "$background" -draw 'rectangle 1220,900 1279,959' "$work/shot.png"
+}
+# "W H X Y" of the part of the screenshot not in colour $1 (any colour but
+# it with "+opaque"), or of the part in it with "-opaque".
+extent() {
+    convert "$work/shot.png" -fill black "$1" "$2" -fill white +opaque black -trim \
+        -format '%w %h %X %Y\n' info: 2>/dev/null | tr -d +
+}
+click() {
+    xdotool mousemove --window "$output" "$1" "$2"
+    sleep 0.2
+    xdotool click 1
+}
+expect_exit() {
+    local status=0
+    for _ in $(seq 50); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window was closed"
+    wait "$program_pid" || status=$?
+    program_pid=
+    [ "$status" = 0 ] || fail "the program ended with status $status"
+}
+
+case $kind in
+korvelin)
+    reader=$3
+    screens=$4
+    env -u DISPLAY WAYLAND_DISPLAY=$socket SDL_VIDEODRIVER=wayland SDL_AUDIODRIVER=dummy \
+        "$program" </dev/null >"$work/program.log" 2>&1 &
+    program_pid=$!
+    # The first frame: the introduction, read back from the screen's blue
+    # area (its glyphs are white on blue, so the blue area is the screen).
+    shown=
+    for _ in $(seq 100); do
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+        if screenshot && read -r w h x y < <(extent -opaque '#0000AA') && [ "$w $h" = "640 400" ]; then
+            convert "$work/shot.png" -crop "640x400+$x+$y" +repage ppm:"$work/screen.ppm"
+            if "$reader" --text "$work/screen.ppm" | sed 's/ *$//' | cmp -s - "$screens/introduction.txt"; then
+                shown=yes
+                break
+            fi
+        fi
+        sleep 0.1
+    done
+    [ -n "$shown" ] || fail "the introduction did not appear in a 640 x 400 screen"
+    # The close box at the right of the title bar that SDL draws above the
+    # screen (through libdecor).
+    click $((x + 640 - 15)) $((y - 13))
+    expect_exit
+    ;;
+tessaly)
+    env -u DISPLAY WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
+        "$program" </dev/null >"$work/program.log" 2>&1 &
+    program_pid=$!
+    # The first frame: the form, with the title bar Qt draws, the same on
+    # two screenshots in a row.
+    shown= last=
+    for _ in $(seq 100); do
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+        if screenshot && read -r w h x y < <(extent +opaque "$background") &&
+            [ "$w" -ge 600 ] && [ "$h" -ge 300 ]; then
+            [ "$last" = "$w $h $x $y" ] && { shown=yes; break; }
+            last="$w $h $x $y"
+        fi
+        sleep 0.1
+    done
+    [ -n "$shown" ] || fail "the form did not appear (last seen: ${last:-nothing})"
+    # The close box at the right of Qt's title bar.
+    click $((x + w - 16)) $((y + 12))
+    expect_exit
+    ;;
+*)
+    fail "unknown program kind"
+    ;;
+esac
+echo "wayland smoke test of $kind passed"
