@@ -42,7 +42,7 @@ check "no sound output device" 111 \
     '^korvelin: cannot open a sound output device: .*SDL_AUDIODRIVER' \
     SDL_AUDIODRIVER=nonexistent
 check "no display at all (SDL would fall back to offscreen)" 1 \
-    '^korvelin: cannot open the window: .*DISPLAY not set, WAYLAND_DISPLAY not set' \
+    '^korvelin: cannot open the window: .*DISPLAY=unset, WAYLAND_DISPLAY=unset' \
     -u DISPLAY -u WAYLAND_DISPLAY $display_ok
 check "a display that does not answer" 1 \
     '^korvelin: cannot open the window: .*DISPLAY=:65000' \

@@ -13,6 +13,10 @@
 #                    middle of a Gm entry ends the program with status 0
 #   rejected_gm      a Gm below range beeps (SDL's disk audio gets a loud
 #                    tone) and the prompt comes again one row lower
+#   scaled           at scales 2 and 3 (KORVELIN_SCALE) the window is 640 x 400
+#                    times the scale, not resizable, and its screenshots read
+#                    back as the same screens as at 1x (every scaled pixel a
+#                    block of one colour: nothing blurred)
 #
 # Expected screens are 25 lines with trailing blanks dropped; the screenshot's
 # rows are compared the same way. The blanks that end each prompt are checked
@@ -187,6 +191,21 @@ rejected_gm)
     [ -n "$heard_beep" ] || fail "no beep in the sound output (loudest sample $(loudest))"
     "$close_window" "$window" || fail "could not ask the window to close"
     wt_expect_exit "closed at the repeated Gm prompt"
+    ;;
+scaled)
+    for scale in 2 3; do
+        start_korvelin KORVELIN_SCALE=$scale
+        xwininfo -id "$window" >"$work/info"
+        grep -q "^  Width: $((640 * scale))\$" "$work/info" && grep -q "^  Height: $((400 * scale))\$" "$work/info" ||
+            fail "scale $scale: the window is not $((640 * scale)) x $((400 * scale)): $(grep -E 'Width|Height' "$work/info")"
+        xprop -id "$window" WM_NORMAL_HINTS | grep -q "maximum size: $((640 * scale)) by $((400 * scale))" ||
+            fail "scale $scale: the window can be resized"
+        expect_screen introduction.txt "13 59"
+        type_line ""
+        expect_screen gm_prompt.txt "1 50"
+        "$close_window" "$window" || fail "could not ask the window to close"
+        wt_expect_exit "closed at scale $scale"
+    done
     ;;
 *)
     fail "unknown scenario"

@@ -70,7 +70,7 @@ std::string SoundMessage(std::string_view what) {
 
 std::string Setting(const char* name) {
     const char* value = std::getenv(name);
-    return value != nullptr ? std::string(name) + "=" + value : std::string(name) + " not set";
+    return value != nullptr ? std::string(name) + "=" + value : std::string(name) + "=unset";
 }
 
 std::string NoWindowMessage(std::string_view reason) {
