@@ -4,9 +4,6 @@
 # its declared type, nothing is fused or reassociated.
 add_compile_options(-ffp-contract=off -fno-fast-math)
 
-option(BUILD_FUZZERS "Build the libFuzzer targets (needs clang)" OFF)
-option(WARNINGS_AS_ERRORS "Treat warnings in our own code as errors" ON)
-
 if(BUILD_FUZZERS)
   # Every library the fuzz targets link is instrumented for coverage and
   # checked by the sanitizers; the targets themselves link libFuzzer.
@@ -19,10 +16,12 @@ if(ENABLE_SANITIZERS)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Warnings as errors for our own code; third-party headers come in as system
-# headers and are not affected.
+# Warnings for our own code; third-party headers come in as system headers
+# and are not affected. They are errors only where CMAKE_COMPILE_WARNING_AS_ERROR
+# is on (the developer presets and CI), so a new compiler's new warning never
+# stops someone else's build.
 function(project_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wnon-virtual-dtor
-    -Wold-style-cast -Woverloaded-virtual $<$<BOOL:${WARNINGS_AS_ERRORS}>:-Werror>)
+    -Wold-style-cast -Woverloaded-virtual)
 endfunction()

@@ -152,7 +152,9 @@ std::string FormatField(std::string_view format, float value) {
     const int wholePositions = static_cast<int>(hasPoint ? point : format.size());
     const int decimals = hasPoint ? static_cast<int>(format.size() - point - 1) : 0;
     if (!std::isfinite(value)) {
-        return "%" + NonFiniteText(value);
+        // Appended rather than "%" + ...: GCC 12 at -O3 reports a false
+        // -Wrestrict inside std::string's operator+ for that form.
+        return std::string("%").append(NonFiniteText(value));
     }
 
     const bool negative = value < 0;

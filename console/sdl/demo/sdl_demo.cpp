@@ -47,11 +47,11 @@ ScreenBuffer DemoScreen() {
     for (int colour = 0; colour < 16; ++colour) {
         // Foreground colour on black (black itself on light grey).
         const auto attribute = static_cast<std::uint8_t>(colour == 0 ? 0x70 : colour);
-        Put(screen, 3, 1 + 3 * colour, "F" + std::string(1, "0123456789ABCDEF"[colour]), attribute);
+        Put(screen, 3, 1 + 3 * colour, std::string{'F', "0123456789ABCDEF"[colour]}, attribute);
     }
     for (int colour = 0; colour < 8; ++colour) {
         const auto attribute = static_cast<std::uint8_t>(colour << 4 | 0x0F);
-        Put(screen, 4, 1 + 3 * colour, "B" + std::to_string(colour), attribute);
+        Put(screen, 4, 1 + 3 * colour, std::string("B").append(std::to_string(colour)), attribute);
     }
     for (int code = 0; code < 256; ++code) {
         screen.At(6 + code / 32, 1 + 2 * (code % 32)) = {static_cast<std::uint8_t>(code), 0x1E};
@@ -66,7 +66,9 @@ ScreenBuffer DemoScreen() {
 void ShowKey(ScreenBuffer& screen, korvelin::KeyPress key) {
     char digits[4] = {};
     const auto end = std::to_chars(digits, digits + sizeof digits, key.code).ptr;
-    const std::string text = (key.extended ? "x" : "") + std::string(digits, end) + " ";
+    // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict inside
+    // std::string's operator+ with a literal on the left.
+    const std::string text = std::string(key.extended ? "x" : "").append(digits, end).append(" ");
     if (screen.cursorColumn + static_cast<int>(text.size()) > korvelin::ScreenColumns) {
         ClearKeysRow(screen);
     }
