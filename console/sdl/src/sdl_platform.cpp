@@ -15,6 +15,8 @@
 #include "korvelin/sdl/display_connection.hpp"
 #include "korvelin/sdl/frame_renderer.hpp"
 #include "korvelin/sdl/key_mapping.hpp"
+#include "korvelin/sdl/quiet_standard_error.hpp"
+#include "korvelin/sdl/sound_device.hpp"
 #include "korvelin/sdl/window_icon.hpp"
 #include "korvelin/shared/beep_samples.hpp"
 
@@ -25,48 +27,6 @@ namespace {
 constexpr auto RedrawInterval =
     std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::seconds(1)) /
     RedrawsPerSecond;
-constexpr int PreferredSampleRate = 48000;
-
-std::chrono::steady_clock::time_point DeadlineAfter(std::chrono::milliseconds timeout) {
-    if (timeout == NoTimeout) {
-        return std::chrono::steady_clock::time_point::max();
-    }
-    return std::chrono::steady_clock::now() + timeout;
-}
-
-// While SDL tries the sound and video systems, the libraries under it print
-// their own complaints (ALSA's configuration, Wayland's missing runtime
-// folder) on standard error; the program says in one line of its own why it
-// can't start, so theirs are dropped meanwhile.
-class QuietStandardError {
-public:
-    QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && null >= 0) {
-            ::dup2(null, STDERR_FILENO);
-        }
-        if (null >= 0) {
-            ::close(null);
-        }
-    }
-    ~QuietStandardError() {
-        if (saved_ >= 0) {
-            ::dup2(saved_, STDERR_FILENO);
-            ::close(saved_);
-        }
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
-
-private:
-    int saved_;
-};
-
-// SDL's error names the sound system that failed ("ALSA: ...").
-std::string SoundMessage(std::string_view what) {
-    return std::string(what) + ": " + SDL_GetError() +
-           " (SDL_AUDIODRIVER chooses the sound system)";
-}
 
 std::string Setting(const char* name) {
     const char* value = std::getenv(name);
@@ -126,39 +86,13 @@ SdlPlatformOpening OpenSdlPlatform(WindowScale scale) {
     // these variables; one the user set stays.)
     setenv("SDL_VIDEO_X11_WMCLASS", "korvelin", 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", "org.tt1b.Korvelin", 0);
-    SDL_AudioSpec obtained{};
-    SDL_AudioDeviceID device = 0;
-    {
-        const QuietStandardError quiet;
-        if (SDL_Init(SDL_INIT_AUDIO) != 0) {
-            std::string message = SoundMessage("cannot open a sound output device");
-            SDL_Quit();
-            return {nullptr, ExitNoSoundDevice, std::move(message)};
-        }
-        SDL_AudioSpec wanted{};
-        wanted.freq = PreferredSampleRate;
-        wanted.format = AUDIO_S16SYS;
-        wanted.channels = 2;
-        wanted.samples = 1024;
-        // The rate may be the device's own; SDL converts format and channels.
-        device =
-            SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    }
-    if (device == 0) {
-        std::string message = SoundMessage("cannot open a sound output device");
+    SoundDeviceOpening sound = OpenSoundDevice();
+    if (sound.device == 0) {
         SDL_Quit();
-        return {nullptr, ExitNoSoundDevice, std::move(message)};
-    }
-    // Queued samples are played at once: a new device starts paused.
-    SDL_PauseAudioDevice(device, 0);
-    if (obtained.freq <= 0 || SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_PLAYING) {
-        std::string message = SoundMessage("the sound output device cannot be set up for playing");
-        SDL_CloseAudioDevice(device);
-        SDL_Quit();
-        return {nullptr, ExitSoundNotPlayable, std::move(message)};
+        return {nullptr, sound.exitStatus, std::move(sound.message)};
     }
 
-    std::unique_ptr<SdlPlatform> platform(new SdlPlatform(device, obtained.freq));
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform(sound.device, sound.sampleRate));
     if (std::optional<std::string> whyNot = platform->OpenWindow(scale)) {
         platform.reset();  // closes the sound device and shuts SDL down
         return {nullptr, ExitNoWindow, std::move(*whyNot)};

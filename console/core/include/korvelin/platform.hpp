@@ -26,6 +26,14 @@ struct KeyPress {
 // A WaitForKey timeout that never runs out.
 inline constexpr std::chrono::milliseconds NoTimeout = std::chrono::milliseconds::max();
 
+// When a wait of `timeout` from now ends (never, for NoTimeout).
+inline std::chrono::steady_clock::time_point DeadlineAfter(std::chrono::milliseconds timeout) {
+    if (timeout == NoTimeout) {
+        return std::chrono::steady_clock::time_point::max();
+    }
+    return std::chrono::steady_clock::now() + timeout;
+}
+
 class Platform {
 public:
     virtual ~Platform() = default;

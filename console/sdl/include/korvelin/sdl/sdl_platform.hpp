@@ -13,6 +13,7 @@
 #include "korvelin/platform.hpp"
 #include "korvelin/screen_buffer.hpp"
 #include "korvelin/sdl/palette.hpp"
+#include "korvelin/sdl/sound_device.hpp"
 #include "korvelin/sdl/window_scale.hpp"
 #include "korvelin/type_ahead_buffer.hpp"
 
@@ -22,10 +23,9 @@ union SDL_Event;
 
 namespace korvelin {
 
-// Exit statuses when the program cannot start.
-inline constexpr int ExitNoSoundDevice = 111;     // no sound device opens
-inline constexpr int ExitSoundNotPlayable = 222;  // the device cannot be set up for playing
-inline constexpr int ExitNoWindow = 1;            // the window cannot be made
+// Exit status when the window cannot be made (the sound's are in
+// sound_device.hpp).
+inline constexpr int ExitNoWindow = 1;
 
 class SdlPlatform;
 struct SdlPlatformOpening;

@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# End-to-end tests of `korvelin --terminal` in a real terminal emulator: a
+# detached tmux session of 80 x 25 running an interactive shell, keys typed
+# with send-keys, the screen read back with capture-pane (characters and
+# colours) and the cursor with display. Expected screens are the ones the
+# window test reads back from pixels.
+#
+#   korvelin_terminal_test.sh SCENARIO KORVELIN SCREENS_DIR
+#
+# Scenarios:
+#   session       a whole session (continue, 5000, X Select 5, another run
+#                 with 48000, menu 4), in 16 colours and then in 8
+#   bell          a refused key, then a Gm below range without a sound
+#                 device: the terminal's bell rings and the prompt comes again
+#   small         a 70 x 20 terminal shows the size message, keys typed
+#                 meanwhile are kept, and the screen appears after a resize
+#   endings       Ctrl+C, SIGHUP, SIGTERM, Ctrl+Z and fg, a closed terminal:
+#                 status 0 and the terminal as it was
+#   no_terminal   standard input or output redirected: one line, status 1;
+#                 and no window at a terminal: the line suggests --terminal
+set -euo pipefail
+
+scenario=$1
+korvelin=$2
+screens=$3
+
+work=$(mktemp -d)
+# shellcheck source=../../../tests/lib/korvelin_terminal.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../tests/lib/korvelin_terminal.sh"
+trap 'kt_stop; rm -rf "$work" 2>/dev/null || true' EXIT
+fail() { kt_fail "terminal $scenario" "$1"; }
+
+# Types a shell command line that runs korvelin between two records of the
+# terminal's modes, and its status afterwards into work/status.
+run_korvelin() {
+    rm -f "$work/status"
+    kt_keys "clear; echo BEFORE-KORVELIN; stty -g >$work/modes-before; $korvelin --terminal $*; echo \$? >$work/status; stty -g >$work/modes-after" Enter
+}
+
+# expect_ended WHAT: korvelin ended with status 0 and left the terminal as it
+# was: its modes, the shell's screen (not the alternate one), the cursor
+# shown.
+expect_ended() {
+    kt_within test -s "$work/modes-after" || fail "$1: korvelin did not end"
+    [ "$(cat "$work/status")" = 0 ] || fail "$1: status $(cat "$work/status"), not 0"
+    cmp -s "$work/modes-before" "$work/modes-after" || fail "$1: the terminal's modes were not restored"
+    [ "$(kt_pane '#{alternate_on} #{cursor_flag}')" = "0 1" ] ||
+        fail "$1: the alternate screen is still on or the cursor hidden"
+    tmux -L "$kt_socket" capture-pane -p | grep -q '^BEFORE-KORVELIN$' ||
+        fail "$1: the shell's screen was not given back"
+    rm -f "$work/modes-after"
+}
+
+# Screen files made here: the rows given, then blank rows to 25.
+screen_file() {
+    local file=$work/$1
+    shift
+    printf '%s\n' "$@" >"$file"
+    for _ in $(seq $((25 - $#))); do echo; done >>"$file"
+    echo "$file"
+}
+
+gm_prompt='*ENTER FACTORY-FRESH TUBE Gm (375-48,000 uMHOs)  '
+
+case $scenario in
+session)
+    for colors in 16 8; do
+        if [ "$colors" = 16 ]; then
+            kt_start 80 25
+            sgr="[44m [97m "
+        else
+            kt_start 80 25 screen  # 8 colours: bright white is bold white
+            sgr="[1m [37m [44m "
+        fi
+        run_korvelin
+        kt_expect_screen introduction.txt "13 59" "$sgr"
+        kt_keys Enter
+        kt_expect_screen gm_prompt.txt "1 50" "$sgr"
+        kt_keys 5000 Enter
+        kt_expect_screen results_5000.txt "17 26" "$sgr"
+        kt_keys 1 Enter
+        kt_expect_screen x_select_prompt_5000.txt "10 51" "$sgr"
+        kt_keys 5 Enter
+        kt_expect_screen x_select_5_for_5000.txt "15 26" "$sgr"
+        kt_keys 3 Enter
+        kt_expect_screen gm_prompt.txt "1 50" "$sgr"
+        kt_keys 48000 Enter
+        kt_expect_screen results_48000.txt "17 26" "$sgr"
+        kt_keys 4 Enter
+        expect_ended "menu choice 4 in $colors colours"
+        tmux -L "$kt_socket" kill-server
+    done
+    ;;
+bell)
+    SOUND=none kt_start 80 25  # no sound device opens
+    run_korvelin
+    kt_expect_screen introduction.txt "13 59"
+    kt_keys Enter
+    kt_expect_screen gm_prompt.txt "1 50"
+    # Refused: a letter, a second point, a cursor key, Delete and F1 change
+    # nothing.
+    kt_keys 3 a 7 . 5 . Left Delete F1
+    kt_expect_screen "$(screen_file entry.txt "${gm_prompt}37.5")" "1 54"
+    kt_keys BSpace BSpace BSpace BSpace 374 Enter
+    kt_expect_screen gm_rejected_374.txt "2 50"
+    kt_within test -e "$work/bell" || fail "no bell rang for the Gm out of range"
+    kt_keys 4 Escape  # Esc is refused at a number prompt
+    kt_expect_screen "$(screen_file refused_escape.txt "${gm_prompt}374" "${gm_prompt}4")" "2 51"
+    kt_keys C-c
+    expect_ended "Ctrl+C after the bell"
+    ;;
+small)
+    kt_start 70 20
+    run_korvelin
+    message='Korvelin needs a terminal of at least 80 x 25; this one is 70 x 20.'
+    kt_within sh -c "tmux -L $kt_socket capture-pane -p | sed -n 11p | grep -qxF '$(printf '%*s' $(((70 - ${#message}) / 2)) '')$message'" ||
+        fail "no centred size message in row 11"
+    [ "$(kt_pane '#{cursor_flag}')" = 0 ] || fail "the cursor shows beside the size message"
+    kt_keys Enter  # kept until the screen can be shown
+    tmux -L "$kt_socket" resize-window -x 80 -y 25
+    kt_expect_screen gm_prompt.txt "1 50"
+    # Larger: the screen stays top-left, nothing beside or below it.
+    tmux -L "$kt_socket" resize-window -x 100 -y 30
+    larger() {
+        tmux -L "$kt_socket" capture-pane -p -N >"$work/text"
+        [ "$(awk 'NR > 1 && NR <= 25 && substr($0, 1, 80) != sprintf("%80s", "") ||
+                  substr($0, 81) != sprintf("%20s", "") || NR > 25 && $0 != sprintf("%100s", "")' \
+                 "$work/text" | wc -l)" = 0 ] &&
+            [ "$(head -n 1 "$work/text" | sed "s/ *$//")" = "${gm_prompt%  }" ] &&
+            [ "$(kt_pane '#{cursor_y} #{cursor_x}')" = "0 49" ]
+    }
+    kt_within larger || fail "the screen is not drawn top-left, alone, in a larger terminal"
+    ;;
+endings)
+    kt_start 80 25
+    run_korvelin
+    kt_expect_screen introduction.txt "13 59"
+    kt_keys C-c
+    expect_ended "Ctrl+C"
+
+    for signal in HUP TERM; do
+        run_korvelin
+        kt_expect_screen introduction.txt "13 59"
+        kt_keys Enter 50
+        kt_expect_screen "$(screen_file gm_50.txt "${gm_prompt}50")" "1 52"
+        kill -"$signal" "$(kt_program_pid)"
+        expect_ended "SIG$signal"
+    done
+
+    # Ctrl+Z gives the shell its screen back; fg draws the program again,
+    # with the entry typed before the suspension.
+    kt_keys "clear; echo BEFORE-KORVELIN; stty -g >$work/modes-before" Enter
+    kt_keys "$korvelin --terminal" Enter
+    kt_expect_screen introduction.txt "13 59"
+    kt_keys Enter 12
+    kt_expect_screen "$(screen_file gm_12.txt "${gm_prompt}12")" "1 52"
+    kt_keys C-z
+    kt_within sh -c "tmux -L $kt_socket capture-pane -p | grep -q Stopped" || fail "Ctrl+Z did not stop korvelin"
+    [ "$(kt_pane '#{alternate_on} #{cursor_flag}')" = "0 1" ] || fail "the stopped program kept the terminal"
+    kt_keys "fg; echo \$? >$work/status; stty -g >$work/modes-after" Enter
+    kt_expect_screen "$(screen_file gm_12_again.txt "${gm_prompt}12")" "1 52"
+    kt_keys 34 Enter 4 Enter  # 1234, then menu choice 4
+    expect_ended "leaving after fg"
+
+    # The terminal goes away (as when an SSH connection drops): nothing is
+    # left running.
+    run_korvelin
+    kt_expect_screen introduction.txt "13 59"
+    pid=$(kt_program_pid)
+    tmux -L "$kt_socket" kill-server
+    kt_within sh -c "! kill -0 $pid 2>/dev/null" || fail "korvelin still runs after its terminal closed"
+    ;;
+no_terminal)
+    for redirect in stdout stdin; do
+        status=0
+        if [ $redirect = stdout ]; then
+            script -qec "$korvelin --terminal >$work/out 2>$work/err" /dev/null >/dev/null || status=$?
+        else
+            "$korvelin" --terminal </dev/null >"$work/out" 2>"$work/err" || status=$?
+        fi
+        [ "$status" = 1 ] || fail "$redirect redirected: status $status, not 1"
+        [ "$(wc -l <"$work/err")" = 1 ] && grep -q terminal "$work/err" ||
+            fail "$redirect redirected: not one line about the terminal: $(cat "$work/err")"
+        [ ! -s "$work/out" ] || fail "$redirect redirected: output on standard output"
+    done
+    # Started at a terminal where no window can be made: the one line about
+    # the window suggests the terminal mode.
+    status=0
+    script -qec "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy $korvelin 2>$work/err" \
+        /dev/null >/dev/null || status=$?
+    [ "$status" = 1 ] || fail "no window at a terminal: status $status, not 1"
+    [ "$(wc -l <"$work/err")" = 1 ] && grep -q 'cannot open the window: .*korvelin --terminal' "$work/err" ||
+        fail "no window at a terminal: not one line suggesting korvelin --terminal: $(cat "$work/err")"
+    ;;
+*)
+    fail "unknown scenario"
+    ;;
+esac
+echo "korvelin terminal test '$scenario' passed"

@@ -1,0 +1,84 @@
+// The console program's platform in the terminal it was started from, with
+// ncurses: the screen drawn cell by cell in the terminal's alternate screen,
+// key presses from the terminal, the beep on a sound device when there is
+// one and as the terminal's bell otherwise. Everything runs on the caller's
+// thread: the waits read the keys and draw.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "korvelin/platform.hpp"
+#include "korvelin/screen_buffer.hpp"
+#include "korvelin/shared/tone_output.hpp"
+#include "korvelin/type_ahead_buffer.hpp"
+
+namespace korvelin {
+
+class TerminalPlatform;
+
+// The platform when it opened, else one line that says why it could not.
+struct TerminalPlatformOpening {
+    std::unique_ptr<TerminalPlatform> platform;
+    std::string message;
+};
+
+// Opens the sound output for the beep's tone; null when there is none.
+using ToneOpener = std::function<std::unique_ptr<ToneOutput>()>;
+
+// Takes over the terminal on standard input and output (both must be one).
+// The sound output is opened when the first beep is due, so that it costs
+// the start nothing; without one the terminal's bell stands in for the tone.
+TerminalPlatformOpening OpenTerminalPlatform(ToneOpener openTone);
+
+class TerminalPlatform final : public Platform {
+public:
+    TerminalPlatform(const TerminalPlatform&) = delete;
+    TerminalPlatform& operator=(const TerminalPlatform&) = delete;
+    ~TerminalPlatform() override;
+
+    std::optional<KeyPress> WaitForKey(std::chrono::milliseconds timeout,
+                                       const ScreenBuffer& screen) override;
+    void Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) override;
+    void StartBeep() override;
+    // Gives the terminal back as it was (modes, colours, cursor, the screen
+    // the user had) and ends with status 0.
+    [[noreturn]] void ExitProgram() override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    friend TerminalPlatformOpening OpenTerminalPlatform(ToneOpener openTone);
+    explicit TerminalPlatform(ToneOpener openTone);
+
+    bool Start(std::string& whyNot);
+    void WaitUntil(Clock::time_point deadline, const ScreenBuffer& screen, bool untilKey);
+    // Reads everything the terminal has sent and queues its keys.
+    void ReadInput();
+    void HandleSignals();
+    void Suspend();
+    void TakeNewSize();
+    void Draw(const ScreenBuffer& screen);
+    void DrawSizeMessage();
+    short ColorPairFor(std::uint8_t attribute);
+    void Close();
+
+    ToneOpener openTone_;  // empty once used
+    std::unique_ptr<ToneOutput> tone_;
+    bool started_ = false;
+    bool inputClosed_ = false;  // the terminal hung up
+    int colors_ = 0;            // 0 when the terminal shows none
+    // Colour pairs made so far, by attribute (blink bit left out).
+    short pairOfAttribute_[128] = {};
+    short pairsMade_ = 0;
+
+    TypeAheadBuffer typeAhead_;
+
+    // What the terminal shows now, to draw only when that changes.
+    ScreenBuffer shownScreen_;
+    bool drawNeeded_ = true;
+};
+
+}  // namespace korvelin

@@ -1,0 +1,320 @@
+#include "korvelin/terminal/terminal_platform.hpp"
+
+#include <curses.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "korvelin/shared/code_page_437.hpp"
+#include "korvelin/terminal/terminal_colors.hpp"
+#include "korvelin/terminal/terminal_keys.hpp"
+
+namespace korvelin {
+
+namespace {
+
+// Esc alone is a key here: wait only briefly for the rest of a sequence.
+constexpr int EscapeDelayMs = 25;
+
+// Signals are noted in flags and wake the wait through a pipe it watches,
+// so that a signal that comes just before the wait sleeps is not missed.
+int signalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t endRequested = 0;
+volatile std::sig_atomic_t sizeChanged = 0;
+
+void WakeTheWait() {
+    const int savedErrno = errno;
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    errno = savedErrno;
+}
+
+extern "C" void OnEndSignal(int) {
+    endRequested = 1;
+    WakeTheWait();
+}
+
+extern "C" void OnSizeChange(int) {
+    sizeChanged = 1;
+    WakeTheWait();
+}
+
+void SetHandler(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
+}
+
+int PollTimeoutMs(std::chrono::steady_clock::time_point deadline) {
+    if (deadline == std::chrono::steady_clock::time_point::max()) {
+        return -1;
+    }
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(
+        left.count(), 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+TerminalPlatformOpening OpenTerminalPlatform(ToneOpener openTone) {
+    if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
+        return {nullptr,
+                "the terminal mode needs a terminal: standard input and output must not be "
+                "redirected"};
+    }
+    std::unique_ptr<TerminalPlatform> platform(new TerminalPlatform(std::move(openTone)));
+    std::string whyNot;
+    if (!platform->Start(whyNot)) {
+        return {nullptr, std::move(whyNot)};
+    }
+    return {std::move(platform), {}};
+}
+
+TerminalPlatform::TerminalPlatform(ToneOpener openTone) : openTone_(std::move(openTone)) {}
+
+TerminalPlatform::~TerminalPlatform() {
+    Close();
+}
+
+bool TerminalPlatform::Start(std::string& whyNot) {
+    // Characters in the user's encoding (UTF-8 for the code page 437 ones).
+    std::setlocale(LC_ALL, "");
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        whyNot = "cannot set up the terminal: no pipe for its signals";
+        return false;
+    }
+    // Set before ncurses starts, which then leaves these signals to us.
+    SetHandler(SIGINT, OnEndSignal);
+    SetHandler(SIGTERM, OnEndSignal);
+    SetHandler(SIGHUP, OnEndSignal);
+    SetHandler(SIGWINCH, OnSizeChange);
+    set_escdelay(EscapeDelayMs);
+
+    if (newterm(nullptr, stdout, stdin) == nullptr) {
+        const char* type = std::getenv("TERM");
+        whyNot =
+            std::string("cannot use the terminal: its type ") +
+            (type != nullptr ? "TERM=" + std::string(type) + " is not known" : "(TERM) is not set");
+        return false;
+    }
+    started_ = true;
+    // Every key as it is typed, Ctrl+C, Ctrl+Z and Ctrl+S included (the
+    // program handles those itself); nothing echoed by the terminal.
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    scrollok(stdscr, FALSE);
+    curs_set(0);
+    if (has_colors() && start_color() == OK) {
+        colors_ = COLORS;
+    }
+    return true;
+}
+
+std::optional<KeyPress> TerminalPlatform::WaitForKey(std::chrono::milliseconds timeout,
+                                                     const ScreenBuffer& screen) {
+    WaitUntil(DeadlineAfter(timeout), screen, true);
+    return typeAhead_.Pop();
+}
+
+void TerminalPlatform::Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) {
+    WaitUntil(DeadlineAfter(duration), screen, false);
+}
+
+void TerminalPlatform::WaitUntil(Clock::time_point deadline, const ScreenBuffer& screen,
+                                 bool untilKey) {
+    for (;;) {
+        HandleSignals();
+        ReadInput();
+        if (inputClosed_) {
+            ExitProgram();  // the terminal is gone
+        }
+        Draw(screen);
+        if ((untilKey && !typeAhead_.Empty()) || Clock::now() >= deadline) {
+            return;
+        }
+        // Sleep until the terminal sends something, a signal comes or the
+        // wait ends: nothing else changes the screen meanwhile (the terminal
+        // blinks the cursor itself).
+        pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signalPipe[0], POLLIN, 0}};
+        if (::poll(watched, 2, PollTimeoutMs(deadline)) > 0 &&
+            (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+            inputClosed_ = true;
+        }
+    }
+}
+
+void TerminalPlatform::HandleSignals() {
+    char drained[64];
+    while (::read(signalPipe[0], drained, sizeof drained) > 0) {
+    }
+    if (endRequested != 0) {
+        ExitProgram();  // Ctrl+C from outside, SIGTERM, or the terminal hung up
+    }
+    if (sizeChanged != 0) {
+        sizeChanged = 0;
+        TakeNewSize();
+    }
+}
+
+void TerminalPlatform::ReadInput() {
+    std::vector<TerminalInput> inputs;
+    wint_t value = 0;
+    for (int result = get_wch(&value); result != ERR; result = get_wch(&value)) {
+        if (result == KEY_CODE_YES) {
+            const int code = static_cast<int>(value);
+            if (code == KEY_RESIZE) {
+                TakeNewSize();
+                continue;
+            }
+            const char* name = code > KEY_MAX ? keyname(code) : nullptr;
+            inputs.push_back({true, static_cast<std::uint32_t>(code),
+                              name != nullptr ? std::string_view(name) : std::string_view()});
+        } else {
+            inputs.push_back({false, static_cast<std::uint32_t>(value), {}});
+        }
+    }
+    for (const TerminalKey& key : KeysFromTerminalInput(inputs)) {
+        switch (key.kind) {
+            case TerminalKey::Kind::Key:
+                typeAhead_.Push(key.key);  // a press that finds the buffer full is lost
+                break;
+            case TerminalKey::Kind::Interrupt:
+                ExitProgram();  // Ctrl+C ends the program as closing the window does
+            case TerminalKey::Kind::Suspend:
+                Suspend();
+                break;
+        }
+    }
+}
+
+void TerminalPlatform::Suspend() {
+    // The terminal is given back as it was while the program is stopped;
+    // after "fg" it is taken again and drawn anew, at its size then.
+    // The whole process group stops, as Ctrl+Z stops it in a shell, so the
+    // shell sees the job stopped.
+    endwin();
+    struct sigaction previous {};
+    struct sigaction stop {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    ::sigaction(SIGTSTP, &stop, &previous);
+    ::kill(0, SIGTSTP);
+    ::sigaction(SIGTSTP, &previous, nullptr);
+    TakeNewSize();
+}
+
+void TerminalPlatform::TakeNewSize() {
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        resize_term(size.ws_row, size.ws_col);
+    }
+    clearok(curscr, TRUE);  // whatever the terminal made of the old screen
+    drawNeeded_ = true;
+}
+
+void TerminalPlatform::Draw(const ScreenBuffer& screen) {
+    if (!drawNeeded_ && screen == shownScreen_) {
+        return;
+    }
+    if (LINES < ScreenRows || COLS < ScreenColumns) {
+        DrawSizeMessage();
+        shownScreen_ = screen;
+        drawNeeded_ = false;
+        return;
+    }
+    if (drawNeeded_) {
+        erase();  // a larger terminal shows nothing beside the screen
+    }
+    // Every cell is put into the one window; refresh() sends only the
+    // cells that changed.
+    for (int row = 1; row <= ScreenRows; ++row) {
+        for (int column = 1; column <= ScreenColumns; ++column) {
+            const Cell& cell = screen.At(row, column);
+            const TerminalCellColors colors = CellColors(cell.attribute, colors_);
+            const wchar_t text[2] = {static_cast<wchar_t>(CodePage437ToUnicode(cell.character)),
+                                     L'\0'};
+            cchar_t shown{};
+            setcchar(&shown, text, colors.bold ? A_BOLD : A_NORMAL, ColorPairFor(cell.attribute),
+                     nullptr);
+            // The bottom-right cell cannot move the cursor on; ncurses
+            // keeps the character all the same.
+            mvadd_wch(row - 1, column - 1, &shown);
+        }
+    }
+    if (!screen.cursorVisible) {
+        curs_set(0);
+    }
+    move(screen.cursorRow - 1, screen.cursorColumn - 1);
+    refresh();
+    if (screen.cursorVisible) {
+        curs_set(1);
+    }
+    shownScreen_ = screen;
+    drawNeeded_ = false;
+}
+
+void TerminalPlatform::DrawSizeMessage() {
+    std::string message = "Korvelin needs a terminal of at least " + std::to_string(ScreenColumns) +
+                          " x " + std::to_string(ScreenRows) + "; this one is " +
+                          std::to_string(COLS) + " x " + std::to_string(LINES) + ".";
+    message.resize(std::min<std::size_t>(message.size(), static_cast<std::size_t>(COLS)));
+    curs_set(0);
+    erase();
+    attrset(A_NORMAL);
+    mvaddstr(LINES / 2, (COLS - static_cast<int>(message.size())) / 2, message.c_str());
+    refresh();
+}
+
+short TerminalPlatform::ColorPairFor(std::uint8_t attribute) {
+    if (colors_ == 0) {
+        return 0;
+    }
+    short& pair = pairOfAttribute_[attribute & 0x7F];
+    if (pair == 0 && pairsMade_ + 1 < COLOR_PAIRS) {
+        const TerminalCellColors colors = CellColors(attribute, colors_);
+        pair = ++pairsMade_;
+        init_pair(pair, colors.foreground, colors.background);
+    }
+    return pair;
+}
+
+void TerminalPlatform::StartBeep() {
+    if (openTone_) {
+        tone_ = std::exchange(openTone_, nullptr)();
+    }
+    if (tone_) {
+        tone_->PlayTone();
+    } else {
+        beep();  // no sound device: the terminal's bell
+    }
+}
+
+void TerminalPlatform::ExitProgram() {
+    Close();
+    std::exit(EXIT_SUCCESS);
+}
+
+void TerminalPlatform::Close() {
+    if (started_) {
+        endwin();
+        started_ = false;
+    }
+    tone_.reset();
+}
+
+}  // namespace korvelin
