@@ -6,7 +6,11 @@
 //   idle_cpu     per cent of one core used while left alone (--idle SECONDS)
 //   exit_ms      from the window manager's close request to the process end
 //   peak_rss_kb  the process's peak resident memory
-// Usage: window_probe [--idle SECONDS] [--keys N] -- PROGRAM [ARGS...]
+// Usage: window_probe [--idle SECONDS] [--keys N] [--watch WINDOW] -- PROGRAM [ARGS...]
+// With --watch, the program's window is not an X window of its own (it is on
+// a Wayland compositor whose output is the X window WINDOW): the first frame
+// is the first change of WINDOW's pixels, the close request is SIGTERM (which
+// SDL turns into a quit), and keys are not pressed.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -17,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -140,16 +145,21 @@ void RequestClose(Display* display, Window window) {
 int main(int argc, char** argv) {
     int idleSeconds = 0;
     int keys = 0;
+    Window watched = 0;
     int first = 1;
     for (; first < argc && std::strcmp(argv[first], "--") != 0; ++first) {
         if (std::strcmp(argv[first], "--idle") == 0 && first + 1 < argc) {
             idleSeconds = std::atoi(argv[++first]);
         } else if (std::strcmp(argv[first], "--keys") == 0 && first + 1 < argc) {
             keys = std::atoi(argv[++first]);
+        } else if (std::strcmp(argv[first], "--watch") == 0 && first + 1 < argc) {
+            watched = std::strtoul(argv[++first], nullptr, 0);
         }
     }
     if (first + 1 >= argc) {
-        Fail("usage: window_probe [--idle SECONDS] [--keys N] -- PROGRAM [ARGS...]");
+        Fail(
+            "usage: window_probe [--idle SECONDS] [--keys N] [--watch WINDOW] -- PROGRAM "
+            "[ARGS...]");
     }
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
@@ -157,6 +167,8 @@ int main(int argc, char** argv) {
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
+    const std::vector<char> watchedBefore =
+        watched != 0 ? Snapshot(display, watched) : std::vector<char>{};
 
     const auto started = Clock::now();
     const pid_t pid = fork();
@@ -164,8 +176,12 @@ int main(int argc, char** argv) {
         execvp(argv[first + 1], argv + first + 1);
         _exit(127);
     }
-    const Window window = WaitForMappedWindow(display, pid);
-    while (!CornerDrawn(display, window)) {
+    const Window window = watched != 0 ? watched : WaitForMappedWindow(display, pid);
+    const auto firstFrameShown = [&] {
+        return watched != 0 ? Snapshot(display, watched) != watchedBefore
+                            : CornerDrawn(display, window);
+    };
+    while (!firstFrameShown()) {
         if (MillisecondsSince(started) > 20000) {
             Fail("no frame within 20 s");
         }
@@ -176,10 +192,12 @@ int main(int argc, char** argv) {
     // Let start-up settle (a blinking cursor aside) before looking at keys;
     // with no window manager the keyboard focus must be given by hand.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    XSetInputFocus(display, window, RevertToParent, CurrentTime);
-    XSync(display, False);
     std::vector<double> latencies;
-    for (int i = 0; i < keys; ++i) {
+    if (watched == 0) {
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+        XSync(display, False);
+    }
+    for (int i = 0; i < keys && watched == 0; ++i) {
         latencies.push_back(KeyLatency(display, window, i % 2 == 0 ? XK_1 : XK_BackSpace));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -196,7 +214,11 @@ int main(int argc, char** argv) {
     }
 
     const auto closing = Clock::now();
-    RequestClose(display, window);
+    if (watched != 0) {
+        kill(pid, SIGTERM);
+    } else {
+        RequestClose(display, window);
+    }
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);

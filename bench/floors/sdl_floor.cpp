@@ -26,6 +26,22 @@ int main(int, char**) {
         return 1;
     }
     SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) {
+        // No surface without OpenGL on this video driver (Wayland): start
+        // the video part again without the hint, as Korvelin does.
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            return 1;
+        }
+        window = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 640,
+                                  400, 0);
+        surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+        if (surface == nullptr) {
+            return 1;
+        }
+    }
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 170));
     SDL_UpdateWindowSurface(window);
     SDL_Event event;

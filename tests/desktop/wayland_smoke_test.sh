@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
-# Each program natively on a real Wayland compositor: weston with its x11
-# backend, inside the private X server of scripts/with-xvfb (weston's
-# headless backend has no seat, and both toolkits refuse a seat-less
-# compositor). The program runs with DISPLAY unset, so it can only be on
-# Wayland. Checks that its first frame appears and that closing the window
+# Each program natively on a real Wayland compositor: weston inside the
+# private X server of scripts/with-xvfb (tests/lib/weston.sh). The program
+# runs with DISPLAY unset, so it can only be on Wayland. Checks that its first frame appears and that closing the window
 # with the close box of its title bar ends it with status 0.
 #
 # Input: weston's x11 backend takes the pointer from its X window, so the
@@ -21,7 +19,7 @@ work=$(mktemp -d)
 weston_pid=
 program_pid=
 cleanup() {
-    for pid in $program_pid $weston_pid; do
+    for pid in $program_pid ${weston_pid:-}; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
@@ -30,36 +28,19 @@ cleanup() {
 trap cleanup EXIT
 fail() {
     echo "FAIL (wayland $kind): $*" >&2
-    for log in program weston; do
-        [ -s "$work/$log.log" ] && { echo "--- $log's output:" >&2; tail -20 "$work/$log.log" >&2; }
+    for log in "$work/program.log" "$work/runtime/weston.log"; do
+        [ -s "$log" ] && { echo "--- $(basename "$log"):" >&2; tail -20 "$log" >&2; }
     done
     exit 1
 }
 
-# A plain background and no panel, so that the program's window is all that
-# the compositor shows.
-background='#204060'
-cat >"$work/weston.ini" <<INI
-[core]
-idle-time=0
-[shell]
-background-color=0xff204060
-panel-position=none
-INI
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-socket=wayland-smoke
-weston --backend=x11-backend.so --use-pixman --width=1280 --height=960 \
-    --socket=$socket --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
-weston_pid=$!
-# weston names its X window in its log ("x11 output 1280x960, window id N").
-output=
-for _ in $(seq 100); do
-    output=$(sed -n 's/.*x11 output .*window id \([0-9]*\).*/\1/p' "$work/weston.log")
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] && [ -n "$output" ] && break
-    sleep 0.1
-done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] && [ -n "$output" ] || fail "weston did not start"
+# shellcheck source=../lib/weston.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/weston.sh"
+weston_start "$work/runtime" || fail "weston did not start"
+background=$weston_background
+output=$weston_output
+socket=$weston_socket
+
 # The pointer in the bottom right corner of weston's output, where the
 # cursor weston draws is out of the way (screenshots leave that corner out).
 xdotool mousemove --window "$output" 1270 950
