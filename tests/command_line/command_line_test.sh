@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Both programs' command lines with no display at all: each row runs a program
 # and checks its exit status and the first line it prints (on standard output
-# when the status is 0, else on standard error). --help and --version must be
-# answered without a window, so a program that tried to open one would fail
-# its row.
+# when the status is 0, else on standard error), and for a failure to start
+# that this is the only line. --help and --version must be answered without a
+# window, so a program that tried to open one would fail its row.
 #   command_line_test.sh korvelin=PATH tessaly=PATH   (either may be left out)
 set -uo pipefail
 declare -A program
@@ -12,7 +12,7 @@ for pair in "$@"; do program[${pair%%=*}]=${pair#*=}; done
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 export SDL_AUDIODRIVER=dummy
 
-# program | arguments | status | first line (a shell pattern)
+# program | arguments | status | first line (a shell pattern) | only line?
 rows=(
     "korvelin|--help|0|Usage: korvelin *"
     "korvelin|-h|0|Usage: korvelin *"
@@ -28,7 +28,8 @@ rows=(
     "tessaly|-V|0|tessaly [0-9]*.[0-9]*"
     "tessaly|--bogus|2|tessaly: Unknown option 'bogus'."
     "tessaly|extra|2|tessaly: Unexpected argument 'extra'."
-    "tessaly||1|tessaly: cannot open a display: * (DISPLAY=unset, WAYLAND_DISPLAY=unset)"
+    "korvelin||1|korvelin: cannot open the window: * (DISPLAY=unset, WAYLAND_DISPLAY=unset)|only"
+    "tessaly||1|tessaly: cannot open a display: * (DISPLAY=unset, WAYLAND_DISPLAY=unset)|only"
 )
 
 work=$(mktemp -d)
@@ -36,7 +37,7 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 ran=0
 for row in "${rows[@]}"; do
-    IFS='|' read -r name arguments want_status want_line <<<"$row"
+    IFS='|' read -r name arguments want_status want_line only <<<"$row"
     [ -n "${program[$name]:-}" ] || continue
     read -ra argv <<<"$arguments"
     timeout 20 "${program[$name]}" "${argv[@]}" >"$work/out" 2>"$work/err" </dev/null
@@ -45,9 +46,11 @@ for row in "${rows[@]}"; do
     line=$(head -n 1 "$stream")
     ran=$((ran + 1))
     # shellcheck disable=SC2053 # the expected line is a pattern
-    if [ "$status" != "$want_status" ] || [[ $line != $want_line ]]; then
+    lines=$(wc -l <"$stream")
+    if [ "$status" != "$want_status" ] || [[ $line != $want_line ]] ||
+        { [ -n "$only" ] && [ "$lines" != 1 ]; }; then
         failures=$((failures + 1))
-        echo "FAIL: $name $arguments: status $status (want $want_status), first line: $line"
+        echo "FAIL: $name $arguments: status $status (want $want_status), $lines lines, first: $line"
         echo "  want: $want_line"
         sed 's/^/  stderr: /' "$work/err"
     else
