@@ -117,7 +117,7 @@ std::string HelpText() {
            "\n"
            "Exit status:\n"
            "  0    the user left the program or closed its window\n"
-           "  1    no window could be opened (no display)\n"
+           "  1    no window could be opened (no display), or with --terminal no terminal\n"
            "  2    the command line is wrong\n"
            "  111  no sound output device could be opened\n"
            "  222  the sound output device could not be set up for playing\n";
