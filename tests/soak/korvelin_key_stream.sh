@@ -3,6 +3,12 @@
 #   next_batch MOST   sets $batch to the next keys, at most MOST of them
 #   holds_up KEY      whether the key holds the program up for a moment
 #   $hold_up_pause    how long to wait after such a key
+#   back_to_gm_prompt CHECK
+#                     after the soak: brings the program to the Gm prompt
+#                     from wherever it is, with the caller's erase_entry
+#                     (types $backspaces) and reply KEY... (types the keys and
+#                     Enter, then waits $hold_up_pause); CHECK says whether the
+#                     Gm prompt shows. Fails (status 1) after four tries.
 #
 # The stream never holds "x", "X" or "4" (nor the keypad): "x" or "X" at the
 # continue prompt and "4" at the menu end the program. Keys that arrive while
@@ -73,4 +79,31 @@ next_batch() {
         holds_up "${batch[-1]}" && break
     done
     return 0
+}
+
+# Backspaces empty the entry; then the replies 3, 1, 3, 3 end at the Gm prompt
+# from every prompt (continue: 3 goes on; Gm: 3 and 1 are refused; menu: 1
+# asks for an X Select position, 3 is one, and 3 at the menu asks for a new
+# tube; SIG: 3 is refused, 1 is taken), 5000 computes a tube, and 3 at its
+# menu clears the screen for a new one. Keys typed while a beep still holds
+# the program up may be lost, so the whole is tried again if the screen is
+# not the expected one.
+backspaces=()
+for _ in {1..256}; do backspaces+=(BackSpace); done
+back_to_gm_prompt() {
+    local check=$1 attempt line
+    for attempt in 1 2 3 4; do
+        kill -0 "$wt_pid" 2>/dev/null || fail "the program ended while being brought back"
+        sleep "$hold_up_pause"
+        erase_entry
+        for line in 3 1 3 3 "5 0 0 0" 3; do
+            # shellcheck disable=SC2086 # a line is several keys
+            reply $line
+        done
+        if "$check"; then
+            return 0
+        fi
+        echo "$wt_name: not back at the Gm prompt after attempt $attempt; again" >&2
+    done
+    return 1
 }

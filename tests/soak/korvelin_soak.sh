@@ -104,35 +104,13 @@ if ! until_screen bright_white_on_blue; then
 fi
 
 # --- Still answering: a typed session from wherever the soak left off ---
-# Backspaces empty the entry; then the replies 3, 1, 3, 3 end at the Gm prompt
-# from every prompt (continue: 3 goes on; Gm: 3 and 1 are refused; menu: 1
-# asks for an X Select position, 3 is one, and 3 at the menu asks for a new
-# tube; SIG: 3 is refused, 1 is taken), 5000 computes a tube, and 3 at its
-# menu clears the screen for a new one. Keys typed while a beep still holds
-# the program up may be lost, so the whole is tried again if the screen is
-# not the expected one.
+erase_entry() { xdotool key --delay 4 "${backspaces[@]}"; }
 reply() {
     xdotool key --delay 40 "$@" Return
     sleep "$hold_up_pause"
 }
-backspaces=()
-for _ in {1..256}; do backspaces+=(BackSpace); done
-back_at_gm_prompt=
-for attempt in 1 2 3 4; do
-    kill -0 "$wt_pid" 2>/dev/null || fail "the program ended while being brought back"
-    sleep "$hold_up_pause"
-    xdotool key --delay 4 "${backspaces[@]}"
-    for line in 3 1 3 3 "5 0 0 0" 3; do
-        # shellcheck disable=SC2086 # a line is several keys
-        reply $line
-    done
-    if until_screen shows_screen "$screens/gm_prompt.txt" "1 50"; then
-        back_at_gm_prompt=yes
-        break
-    fi
-    echo "korvelin soak: not back at the Gm prompt after attempt $attempt; again" >&2
-done
-if [ -z "$back_at_gm_prompt" ]; then
+at_gm_prompt() { until_screen shows_screen "$screens/gm_prompt.txt" "1 50"; }
+if ! back_to_gm_prompt at_gm_prompt; then
     diff "$screens/gm_prompt.txt" "$work/text" >&2 || true
     fail "the program no longer answers keys as it should"
 fi

@@ -72,8 +72,8 @@ echo "korvelin terminal soak: SOAK_SEED=$seed, up to $key_count keys in at most 
 kt_start 80 25
 kt_keys "$korvelin --terminal; echo \$? >$work/status" Enter
 kt_expect_screen introduction.txt "13 59"
-pid=$(kt_program_pid)
-wt_pid=$pid  # the shared library's checks and clean-up follow it
+wt_pid=$(kt_program_pid)  # the shared libraries' checks and clean-up follow it
+pid=$wt_pid
 
 # --- The soak ---
 start=$(now_us)
@@ -99,29 +99,14 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended after the soak"
 all_bright_white_on_blue() { [ "$(kt_colors)" = "[44m [97m " ]; }
 kt_within all_bright_white_on_blue || fail "after the soak the screen is not all bright white on blue ($(kt_colors))"
 
-# --- Still answering: the window soak's way back to the Gm prompt ---
+# --- Still answering: a typed session from wherever the soak left off ---
+erase_entry() { type_keys "${backspaces[@]}"; }
 reply() {
     type_keys "$@" Return
     sleep "$hold_up_pause"
 }
-backspaces=()
-for _ in {1..256}; do backspaces+=(BSpace); done
-back_at_gm_prompt=
-for attempt in 1 2 3 4; do
-    kill -0 "$pid" 2>/dev/null || fail "the program ended while being brought back"
-    sleep "$hold_up_pause"
-    kt_keys "${backspaces[@]}"
-    for line in 3 1 3 3 "5 0 0 0" 3; do
-        # shellcheck disable=SC2086 # a line is several keys
-        reply $line
-    done
-    if kt_within kt_shows_screen "$screens/gm_prompt.txt" "1 50" "[44m [97m "; then
-        back_at_gm_prompt=yes
-        break
-    fi
-    echo "korvelin terminal soak: not back at the Gm prompt after attempt $attempt; again" >&2
-done
-[ -n "$back_at_gm_prompt" ] || fail "the program no longer answers keys as it should"
+at_gm_prompt() { kt_within kt_shows_screen "$screens/gm_prompt.txt" "1 50" "[44m [97m "; }
+back_to_gm_prompt at_gm_prompt || fail "the program no longer answers keys as it should"
 reply 5 0 0 0
 kt_expect_screen results_5000.txt "17 26"
 
