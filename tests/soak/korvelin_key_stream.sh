@@ -1,5 +1,9 @@
 # The random keys of Korvelin's soaks (window and terminal), in xdotool's
 # key names; source it after soak_common.sh and after seeding RANDOM.
+#   soak COUNT SECONDS
+#                     sends up to COUNT keys, for at most SECONDS, in batches
+#                     through the caller's send_batch KEY...; logs each batch
+#                     to $sent_log and fails when the program ($wt_pid) ends
 #   next_batch MOST   sets $batch to the next keys, at most MOST of them
 #   holds_up KEY      whether the key holds the program up for a moment
 #   $hold_up_pause    how long to wait after such a key
@@ -79,6 +83,27 @@ next_batch() {
         holds_up "${batch[-1]}" && break
     done
     return 0
+}
+
+soak() {
+    local count=$1 seconds=$2 start deadline
+    start=$(now_us)
+    deadline=$((start + seconds * 1000000))
+    sent=0
+    batches=0
+    while [ "$sent" -lt "$count" ] && [ "$(now_us)" -lt "$deadline" ]; do
+        next_batch $((count - sent))
+        sent=$((sent + ${#batch[@]}))
+        batches=$((batches + 1))
+        echo "batch $batches: ${batch[*]}" >>"$sent_log"
+        send_batch "${batch[@]}"
+        if holds_up "${batch[-1]}"; then
+            sleep "$hold_up_pause"
+        fi
+        kill -0 "$wt_pid" 2>/dev/null || fail "the program ended during batch $batches"
+    done
+    echo "$wt_name: sent $sent keys in $batches batches in $((($(now_us) - start) / 1000)) ms"
+    kill -0 "$wt_pid" 2>/dev/null || fail "the program ended after the soak"
 }
 
 # Backspaces empty the entry; then the replies 3, 1, 3, 3 end at the Gm prompt

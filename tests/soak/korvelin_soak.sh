@@ -40,24 +40,8 @@ wt_start '^Untitled$' "$korvelin"
 window=$wt_window
 
 # --- The soak ---
-start=$(now_us)
-deadline=$((start + seconds * 1000000))
-sent=0
-batches=0
-while [ "$sent" -lt "$key_count" ] && [ "$(now_us)" -lt "$deadline" ]; do
-    next_batch $((key_count - sent))
-    sent=$((sent + ${#batch[@]}))
-    batches=$((batches + 1))
-    echo "batch $batches: ${batch[*]}" >>"$sent_log"
-    xdotool key --delay 2 "${batch[@]}"
-    if holds_up "${batch[-1]}"; then
-        sleep "$hold_up_pause"
-    fi
-    kill -0 "$wt_pid" 2>/dev/null || fail "the program ended during batch $batches"
-done
-elapsed_ms=$((($(now_us) - start) / 1000))
-echo "korvelin soak: sent $sent keys in $batches batches in $elapsed_ms ms"
-kill -0 "$wt_pid" 2>/dev/null || fail "the program ended after the soak"
+send_batch() { xdotool key --delay 2 "$@"; }
+soak "$key_count" "$seconds"
 
 # --- Checks on the screen ---
 screenshot() {

@@ -73,27 +73,10 @@ kt_start 80 25
 kt_keys "$korvelin --terminal; echo \$? >$work/status" Enter
 kt_expect_screen introduction.txt "13 59"
 wt_pid=$(kt_program_pid)  # the shared libraries' checks and clean-up follow it
-pid=$wt_pid
 
 # --- The soak ---
-start=$(now_us)
-deadline=$((start + seconds * 1000000))
-sent=0
-batches=0
-while [ "$sent" -lt "$key_count" ] && [ "$(now_us)" -lt "$deadline" ]; do
-    next_batch $((key_count - sent))
-    sent=$((sent + ${#batch[@]}))
-    batches=$((batches + 1))
-    echo "batch $batches: ${batch[*]}" >>"$sent_log"
-    type_keys "${batch[@]}"
-    if holds_up "${batch[-1]}"; then
-        sleep "$hold_up_pause"
-    fi
-    kill -0 "$pid" 2>/dev/null || fail "the program ended during batch $batches"
-done
-elapsed_ms=$((($(now_us) - start) / 1000))
-echo "korvelin terminal soak: sent $sent keys in $batches batches in $elapsed_ms ms"
-kill -0 "$pid" 2>/dev/null || fail "the program ended after the soak"
+send_batch() { type_keys "$@"; }
+soak "$key_count" "$seconds"
 
 # --- Every cell bright white on blue ---
 all_bright_white_on_blue() { [ "$(kt_colors)" = "[44m [97m " ]; }
