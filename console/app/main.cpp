@@ -3,6 +3,8 @@
 // them. Ends with status 0 when the user leaves or closes the window; 2 for a
 // wrong command line; 111, 222 or 1 when sound or window can't be set up, 1
 // when --terminal finds no terminal, saying why in one line on standard error.
+// Everything SDL is in a module loaded only when the window or the sound is
+// needed: a terminal start maps none of SDL's libraries.
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,18 +14,19 @@
 
 #include "korvelin/command_line.hpp"
 #include "korvelin/dialogue.hpp"
-#include "korvelin/sdl/sdl_platform.hpp"
-#include "korvelin/sdl/sdl_tone_output.hpp"
+#include "korvelin/sdl_module_loading.hpp"
 #include "korvelin/terminal/terminal_platform.hpp"
 
 namespace {
 
-// Without a sound device the terminal's bell stands in for the tone.
+// Without a sound device (or the module that plays on it) the terminal's
+// bell stands in for the tone.
 [[noreturn]] void RunInTerminal() {
     korvelin::TerminalPlatformOpening opening =
         korvelin::OpenTerminalPlatform([]() -> std::unique_ptr<korvelin::ToneOutput> {
             std::string whyNoSound;  // the bell says enough
-            return korvelin::SdlToneOutput::Open(whyNoSound);
+            const korvelin::SdlModule* sdl = korvelin::LoadSdlModule(whyNoSound);
+            return sdl != nullptr ? sdl->openTone() : nullptr;
         });
     if (!opening.platform) {
         std::fprintf(stderr, "korvelin: %s\n", opening.message.c_str());
@@ -60,9 +63,14 @@ int main(int argc, char* argv[]) {
         RunInTerminal();
     }
 
+    std::string whyNoModule;
+    const korvelin::SdlModule* sdl = korvelin::LoadSdlModule(whyNoModule);
     const korvelin::ScaleChoice scale = commandLine.options.scale;
-    korvelin::SdlPlatformOpening opening =
-        korvelin::OpenSdlPlatform({.automatic = scale.automatic, .factor = scale.factor});
+    korvelin::WindowOpening opening =
+        sdl != nullptr
+            ? sdl->openWindow({.automatic = scale.automatic, .factor = scale.factor})
+            : korvelin::WindowOpening{nullptr, korvelin::ExitNoWindow,
+                                      "cannot open the window: " + whyNoModule};
     if (!opening.platform) {
         std::fprintf(stderr, "korvelin: %s%s\n", opening.message.c_str(),
                      opening.exitStatus == korvelin::ExitNoWindow ? TerminalSuggestion() : "");

@@ -54,6 +54,21 @@ check "an unknown video driver" 1 \
     '^korvelin: cannot open the window: .*SDL_VIDEODRIVER=nonexistent' \
     $display_ok SDL_VIDEODRIVER=nonexistent
 
+# Without its SDL module beside it, the program cannot make the window.
+mkdir -p "$work/bin"
+cp "$korvelin" "$work/bin/korvelin"
+korvelin=$work/bin/korvelin check "SDL module missing" 1 \
+    '^korvelin: cannot open the window: .*/korvelin-sdl\.so: cannot open' $display_ok
+
+# The program itself links no SDL: its libraries are mapped only when the
+# window or the sound is needed, not at every start.
+if readelf --dynamic "$korvelin" | grep -qi 'NEEDED.*sdl'; then
+    echo "FAIL (no SDL linked): $(readelf --dynamic "$korvelin" | grep -i 'NEEDED.*sdl')" >&2
+    failures=$((failures + 1))
+else
+    echo "ok (no SDL linked)"
+fi
+
 # Asked for by name, the off-screen driver is the user's choice: the program
 # runs (until the timeout ends it).
 status=0

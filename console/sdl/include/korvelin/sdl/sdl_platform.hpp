@@ -12,6 +12,7 @@
 
 #include "korvelin/platform.hpp"
 #include "korvelin/screen_buffer.hpp"
+#include "korvelin/sdl/sdl_module.hpp"
 #include "korvelin/sdl/palette.hpp"
 #include "korvelin/sdl/sound_device.hpp"
 #include "korvelin/sdl/window_scale.hpp"
@@ -22,10 +23,6 @@ struct SDL_Surface;
 union SDL_Event;
 
 namespace korvelin {
-
-// Exit status when the window cannot be made (the sound's are in
-// sound_device.hpp).
-inline constexpr int ExitNoWindow = 1;
 
 class SdlPlatform;
 struct SdlPlatformOpening;
