@@ -67,10 +67,9 @@ int main(int argc, char* argv[]) {
     const korvelin::SdlModule* sdl = korvelin::LoadSdlModule(whyNoModule);
     const korvelin::ScaleChoice scale = commandLine.options.scale;
     korvelin::WindowOpening opening =
-        sdl != nullptr
-            ? sdl->openWindow({.automatic = scale.automatic, .factor = scale.factor})
-            : korvelin::WindowOpening{nullptr, korvelin::ExitNoWindow,
-                                      "cannot open the window: " + whyNoModule};
+        sdl != nullptr ? sdl->openWindow({.automatic = scale.automatic, .factor = scale.factor})
+                       : korvelin::WindowOpening{nullptr, korvelin::ExitNoWindow,
+                                                 "cannot open the window: " + whyNoModule};
     if (!opening.platform) {
         std::fprintf(stderr, "korvelin: %s%s\n", opening.message.c_str(),
                      opening.exitStatus == korvelin::ExitNoWindow ? TerminalSuggestion() : "");
