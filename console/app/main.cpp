@@ -65,9 +65,8 @@ int main(int argc, char* argv[]) {
 
     std::string whyNoModule;
     const korvelin::SdlModule* sdl = korvelin::LoadSdlModule(whyNoModule);
-    const korvelin::ScaleChoice scale = commandLine.options.scale;
     korvelin::WindowOpening opening =
-        sdl != nullptr ? sdl->openWindow({.automatic = scale.automatic, .factor = scale.factor})
+        sdl != nullptr ? sdl->openWindow(commandLine.options.scale)
                        : korvelin::WindowOpening{nullptr, korvelin::ExitNoWindow,
                                                  "cannot open the window: " + whyNoModule};
     if (!opening.platform) {

@@ -40,18 +40,18 @@ std::string RefusedOption(char* argv[]) {
 
 }  // namespace
 
-bool ReadScaleChoice(std::string_view text, ScaleChoice& choice) {
+bool ReadWindowScale(std::string_view text, WindowScale& scale) {
     if (text == "auto") {
-        choice = ScaleChoice{.automatic = true, .factor = MinScaleFactor};
+        scale = WindowScale{.automatic = true, .factor = MinWindowScale};
         return true;
     }
     int factor = 0;
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, factor);
-    if (error != std::errc{} || stop != end || factor < MinScaleFactor || factor > MaxScaleFactor) {
+    if (error != std::errc{} || stop != end || factor < MinWindowScale || factor > MaxWindowScale) {
         return false;
     }
-    choice = ScaleChoice{.automatic = false, .factor = factor};
+    scale = WindowScale{.automatic = false, .factor = factor};
     return true;
 }
 
@@ -76,7 +76,7 @@ CommandLine ParseCommandLine(int argc, char* argv[], const char* scaleFromEnviro
                 result.options.terminal = true;
                 break;
             case ScaleOption:
-                if (!ReadScaleChoice(optarg, result.options.scale)) {
+                if (!ReadWindowScale(optarg, result.options.scale)) {
                     return UsageError("invalid scale '" + std::string(optarg) +
                                       "': give 1 to 8 or auto");
                 }
@@ -92,7 +92,7 @@ CommandLine ParseCommandLine(int argc, char* argv[], const char* scaleFromEnviro
         return UsageError("unexpected argument '" + std::string(argv[optind]) + "'");
     }
     if (!scaleGiven && scaleFromEnvironment != nullptr && *scaleFromEnvironment != '\0' &&
-        !ReadScaleChoice(scaleFromEnvironment, result.options.scale)) {
+        !ReadWindowScale(scaleFromEnvironment, result.options.scale)) {
         return UsageError("invalid KORVELIN_SCALE '" + std::string(scaleFromEnvironment) +
                           "': give 1 to 8 or auto");
     }

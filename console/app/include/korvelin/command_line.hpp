@@ -6,21 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "korvelin/shared/window_scale.hpp"
+
 namespace korvelin {
-
-// How much the window enlarges the 80 x 25 screen: a whole factor, or
-// "automatic" (the largest factor that fits the display).
-struct ScaleChoice {
-    bool automatic = false;
-    int factor = 1;
-};
-
-inline constexpr int MinScaleFactor = 1;
-inline constexpr int MaxScaleFactor = 8;
 
 struct Options {
     bool terminal = false;  // run in the terminal instead of a window
-    ScaleChoice scale;
+    WindowScale scale;
 };
 
 // What main does with the command line.
@@ -44,7 +36,7 @@ struct CommandLine {
 CommandLine ParseCommandLine(int argc, char* argv[], const char* scaleFromEnvironment);
 
 // Reads a scale: "auto" or a whole number from 1 to 8; false if it is neither.
-bool ReadScaleChoice(std::string_view text, ScaleChoice& choice);
+bool ReadWindowScale(std::string_view text, WindowScale& scale);
 
 std::string UsageText();    // the one-line usage
 std::string HelpText();     // usage, what the program does, options, exit statuses
