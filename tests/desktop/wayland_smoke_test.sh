@@ -15,24 +15,24 @@ set -euo pipefail
 
 kind=$1
 program=$2
-work=$(mktemp -d)
+wt_name="wayland $kind"
+# shellcheck source=../lib/window_test.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/window_test.sh"
+work=$wt_work
 weston_pid=
-program_pid=
-cleanup() {
-    for pid in $program_pid ${weston_pid:-}; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
+stop_weston() {
+    if [ -n "$weston_pid" ]; then
+        kill "$weston_pid" 2>/dev/null || true
+        wait "$weston_pid" 2>/dev/null || true
+    fi
 }
-trap cleanup EXIT
-fail() {
-    echo "FAIL (wayland $kind): $*" >&2
-    for log in "$work/program.log" "$work/runtime/weston.log"; do
-        [ -s "$log" ] && { echo "--- $(basename "$log"):" >&2; tail -20 "$log" >&2; }
-    done
-    exit 1
+trap 'stop_weston; wt_cleanup' EXIT
+wt_on_fail() {
+    local log=$work/runtime/weston.log
+    [ -s "$log" ] && { echo "--- weston.log:" >&2; tail -20 "$log" >&2; }
+    return 0
 }
+fail() { wt_fail "$@"; }
 
 # shellcheck source=../lib/weston.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/weston.sh"
@@ -60,30 +60,18 @@ click() {
     sleep 0.2
     xdotool click 1
 }
-expect_exit() {
-    local status=0
-    for _ in $(seq 50); do
-        kill -0 "$program_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window was closed"
-    wait "$program_pid" || status=$?
-    program_pid=
-    [ "$status" = 0 ] || fail "the program ended with status $status"
-}
-
 case $kind in
 korvelin)
     reader=$3
     screens=$4
     env -u DISPLAY WAYLAND_DISPLAY=$socket SDL_VIDEODRIVER=wayland SDL_AUDIODRIVER=dummy \
         "$program" </dev/null >"$work/program.log" 2>&1 &
-    program_pid=$!
+    wt_pid=$!
     # The first frame: the introduction, read back from the screen's blue
     # area (its glyphs are white on blue, so the blue area is the screen).
     shown=
     for _ in $(seq 100); do
-        kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+        kill -0 "$wt_pid" 2>/dev/null || fail "the program ended"
         if screenshot && read -r w h x y < <(extent -opaque '#0000AA') && [ "$w $h" = "640 400" ]; then
             convert "$work/shot.png" -crop "640x400+$x+$y" +repage ppm:"$work/screen.ppm"
             if "$reader" --text "$work/screen.ppm" | sed 's/ *$//' | cmp -s - "$screens/introduction.txt"; then
@@ -97,17 +85,17 @@ korvelin)
     # The close box at the right of the title bar that SDL draws above the
     # screen (through libdecor).
     click $((x + 640 - 15)) $((y - 13))
-    expect_exit
+    wt_expect_exit "closing the window"
     ;;
 tessaly)
     env -u DISPLAY WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
         "$program" </dev/null >"$work/program.log" 2>&1 &
-    program_pid=$!
+    wt_pid=$!
     # The first frame: the form, with the title bar Qt draws, the same on
     # two screenshots in a row.
     shown= last=
     for _ in $(seq 100); do
-        kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+        kill -0 "$wt_pid" 2>/dev/null || fail "the program ended"
         if screenshot && read -r w h x y < <(extent +opaque "$background") &&
             [ "$w" -ge 600 ] && [ "$h" -ge 300 ]; then
             [ "$last" = "$w $h $x $y" ] && { shown=yes; break; }
@@ -118,7 +106,7 @@ tessaly)
     [ -n "$shown" ] || fail "the form did not appear (last seen: ${last:-nothing})"
     # The close box at the right of Qt's title bar.
     click $((x + w - 16)) $((y + 12))
-    expect_exit
+    wt_expect_exit "closing the window"
     ;;
 *)
     fail "unknown program kind"

@@ -8,9 +8,10 @@
 #                                 waits for its window whose title matches the
 #                                 regular expression TITLE, sets $wt_pid and
 #                                 $wt_window and gives the window the focus
-#   wt_expect_exit WHAT           waits for the program to end by itself and
-#                                 fails unless it ends with status 0 and its
-#                                 window is gone
+#   wt_expect_exit WHAT           waits for the program ($wt_pid) to end by
+#                                 itself and fails unless it ends with status
+#                                 0 and its window (if wt_start found one) is
+#                                 gone
 # A program still running at exit is ended. Set wt_name to prefix messages;
 # define wt_on_fail to print more evidence when a test fails.
 
@@ -70,5 +71,7 @@ wt_expect_exit() {
     wait "$wt_pid" || status=$?
     wt_pid=
     [ "$status" = 0 ] || wt_fail "$what: the program ended with status $status"
-    ! xdotool search --name "$wt_title" >/dev/null 2>&1 || wt_fail "$what: the window is still there"
+    # A program not started by wt_start (e.g. on Wayland) has no X window to look for.
+    [ -z "$wt_title" ] || ! xdotool search --name "$wt_title" >/dev/null 2>&1 ||
+        wt_fail "$what: the window is still there"
 }
