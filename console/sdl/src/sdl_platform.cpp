@@ -18,7 +18,6 @@
 #include "korvelin/sdl/quiet_standard_error.hpp"
 #include "korvelin/sdl/sound_device.hpp"
 #include "korvelin/sdl/window_icon.hpp"
-#include "korvelin/shared/beep_samples.hpp"
 
 namespace korvelin {
 
@@ -101,7 +100,7 @@ SdlPlatformOpening OpenSdlPlatform(WindowScale scale) {
 }
 
 SdlPlatform::SdlPlatform(std::uint32_t audioDevice, int sampleRate)
-    : audioDevice_(audioDevice), beepSamples_(MakeBeepSamples(sampleRate)) {}
+    : tone_(std::make_unique<SdlToneOutput>(audioDevice, sampleRate)) {}
 
 SdlPlatform::~SdlPlatform() {
     Close();
@@ -352,9 +351,7 @@ bool SdlPlatform::Present(const ScreenBuffer& screen, bool cursorBlinkShown, boo
 }
 
 void SdlPlatform::StartBeep() {
-    // A beep that cannot be queued is not played; the program goes on.
-    SDL_QueueAudio(audioDevice_, beepSamples_.data(),
-                   static_cast<Uint32>(beepSamples_.size() * sizeof(std::int16_t)));
+    tone_->PlayTone();
 }
 
 void SdlPlatform::ExitProgram() {
@@ -378,10 +375,7 @@ void SdlPlatform::CloseWindow() {
 
 void SdlPlatform::Close() {
     CloseWindow();
-    if (audioDevice_ != 0) {
-        SDL_CloseAudioDevice(audioDevice_);
-        audioDevice_ = 0;
-    }
+    tone_.reset();  // closes the sound device
     SDL_Quit();
 }
 

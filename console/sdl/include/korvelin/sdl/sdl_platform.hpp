@@ -14,6 +14,7 @@
 #include "korvelin/screen_buffer.hpp"
 #include "korvelin/sdl/palette.hpp"
 #include "korvelin/sdl/sdl_module.hpp"
+#include "korvelin/sdl/sdl_tone_output.hpp"
 #include "korvelin/sdl/sound_device.hpp"
 #include "korvelin/sdl/window_scale.hpp"
 #include "korvelin/type_ahead_buffer.hpp"
@@ -73,8 +74,7 @@ private:
     void CloseWindow();  // the window and SDL's video part; the sound stays
     void Close();
 
-    std::uint32_t audioDevice_ = 0;
-    std::vector<std::int16_t> beepSamples_;
+    std::unique_ptr<SdlToneOutput> tone_;
     SDL_Window* window_ = nullptr;
     int x11Connection_ = -1;  // the X server's socket, when on X11
     int scale_ = 1;

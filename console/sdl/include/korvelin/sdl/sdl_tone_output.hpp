@@ -1,5 +1,5 @@
 // The beep's tone on the sound device, through SDL's audio alone (no
-// window): the sound of the terminal mode.
+// window needed): the window's sound, and the terminal mode's.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,9 @@ public:
     // off the terminal.
     static std::unique_ptr<SdlToneOutput> Open(std::string& whyNot);
 
+    // Plays on a device that OpenSoundDevice opened, and closes it (and
+    // shuts SDL down) at the end.
+    SdlToneOutput(std::uint32_t device, int sampleRate);
     SdlToneOutput(const SdlToneOutput&) = delete;
     SdlToneOutput& operator=(const SdlToneOutput&) = delete;
     ~SdlToneOutput() override;
@@ -25,8 +28,6 @@ public:
     void PlayTone() override;
 
 private:
-    SdlToneOutput(std::uint32_t device, int sampleRate);
-
     std::uint32_t device_;
     std::vector<std::int16_t> samples_;
 };
