@@ -19,7 +19,10 @@
 #                                 that SGR turns on (bright white on blue
 #                                 unless told), else kt_fail
 #   kt_fail WHO MESSAGE           fails, showing what the terminal shows
-kt_socket=korvelin-test-$$
+# Each kt_start gets a server of its own: a server that was just told to end
+# may still answer on its socket, and a new session there would die with it.
+kt_servers=0
+kt_socket=korvelin-test-$$-$kt_servers
 
 kt_stop() {
     tmux -L "$kt_socket" kill-server 2>/dev/null || true
@@ -36,6 +39,8 @@ kt_fail() {
 
 kt_start() {
     local columns=$1 rows=$2 term=${3:-tmux-256color}
+    kt_servers=$((kt_servers + 1))
+    kt_socket=korvelin-test-$$-$kt_servers
     tmux -L "$kt_socket" -f /dev/null new-session -d -x "$columns" -y "$rows" \
         "env -i PATH=$PATH HOME=$work TERM=$term LANG=C.UTF-8 PS1='$ ' HISTFILE=/dev/null \
          SDL_AUDIODRIVER=${SOUND:-dummy} bash --norc --noprofile"
