@@ -22,7 +22,7 @@ constexpr std::string_view TrueGmTip =
 
 // Builders for each kind of row; every field left out keeps its default.
 constexpr ControlRow Control(ControlKind kind, std::string_view name, int tabIndex,
-                              TwipRect twips) {
+                             TwipRect twips) {
     ControlRow control;
     control.kind = kind;
     control.name = name;
@@ -32,7 +32,7 @@ constexpr ControlRow Control(ControlKind kind, std::string_view name, int tabInd
 }
 
 constexpr ControlRow EntryBox(std::string_view name, int tabIndex, TwipRect twips,
-                               std::string_view toolTip, std::string_view captionLabel) {
+                              std::string_view toolTip, std::string_view captionLabel) {
     ControlRow control = Control(TextBox, name, tabIndex, twips);
     control.toolTip = toolTip;
     control.captionLabel = captionLabel;
@@ -41,7 +41,7 @@ constexpr ControlRow EntryBox(std::string_view name, int tabIndex, TwipRect twip
 
 // Read-out boxes: read-only and grey at start-up.
 constexpr ControlRow ReadOut(std::string_view name, int tabIndex, TwipRect twips,
-                              std::string_view toolTip, std::string_view captionLabel) {
+                             std::string_view toolTip, std::string_view captionLabel) {
     ControlRow control = EntryBox(name, tabIndex, twips, toolTip, captionLabel);
     control.locked = true;
     control.grey = true;
@@ -49,7 +49,7 @@ constexpr ControlRow ReadOut(std::string_view name, int tabIndex, TwipRect twips
 }
 
 constexpr ControlRow Caption(std::string_view name, int tabIndex, TwipRect twips,
-                              std::string_view caption, std::string_view toolTip) {
+                             std::string_view caption, std::string_view toolTip) {
     ControlRow control = Control(Label, name, tabIndex, twips);
     control.caption = caption;
     control.toolTip = toolTip;
@@ -57,15 +57,15 @@ constexpr ControlRow Caption(std::string_view name, int tabIndex, TwipRect twips
 }
 
 constexpr ControlRow GuideLine(std::string_view name, int tabIndex, TwipRect twips,
-                                std::string_view caption, std::string_view toolTip = {}) {
+                               std::string_view caption, std::string_view toolTip = {}) {
     ControlRow control = Caption(name, tabIndex, twips, caption, toolTip);
     control.inFrame = true;
     return control;
 }
 
 constexpr ControlRow Button(std::string_view name, int tabIndex, TwipRect twips,
-                             std::string_view caption, std::string_view toolTip, bool enabled,
-                             bool isDefault = false) {
+                            std::string_view caption, std::string_view toolTip, bool enabled,
+                            bool isDefault = false) {
     ControlRow control = Control(PushButton, name, tabIndex, twips);
     control.caption = caption;
     control.toolTip = toolTip;
@@ -75,7 +75,7 @@ constexpr ControlRow Button(std::string_view name, int tabIndex, TwipRect twips,
 }
 
 constexpr ControlRow GroupFrame(std::string_view name, int tabIndex, TwipRect twips,
-                                 std::string_view caption) {
+                                std::string_view caption) {
     ControlRow control = Control(Frame, name, tabIndex, twips);
     control.caption = caption;
     return control;
@@ -143,7 +143,7 @@ constexpr std::array Controls{
               "uMhos\" text box."),
     GuideLine("Label16", 29, {120, 5040, 5535, 255},
               "7. Also see ToolTip text for helpful information."),
-    Control(Stepper, "VScroll1", 30, {2880, 5160, 255, 615}),
+    Control(Stepper, StepperName, 30, {2880, 5160, 255, 615}),
     GuideLine("Label15", 32, {120, 4680, 5655, 375},
               "6. Click \"TRUE GM CALC\" to compute \"True Gm\"."),
     Caption("Label17", 33, {480, 1080, 2415, 255}, " (From Tube Manual)", FfTubeGmTip),

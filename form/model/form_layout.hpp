@@ -61,6 +61,7 @@ inline constexpr std::string_view GuideFrameName = "Frame1";
 
 // The X Select stepper: a vertical scroll bar resting at 0 in the middle of
 // its range; its arrows move it by 1.
+inline constexpr std::string_view StepperName = "VScroll1";
 inline constexpr int StepperMinimum = -32000;
 inline constexpr int StepperMaximum = 32000;
 inline constexpr int StepperSmallChange = 1;
