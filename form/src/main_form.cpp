@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -163,10 +164,20 @@ void MainForm::BuildControls() {
 }
 
 void MainForm::ConnectActions() {
-    connect(BoxWidget(Box::txt_FfTubeGm), &QLineEdit::textEdited, this,
-            [this](const QString& text) { Show(model_.EditGmEntry(text.toStdString())); });
-    connect(BoxWidget(Box::txt_PropUMhos), &QLineEdit::textEdited, this,
-            [this](const QString& text) { Show(model_.EditReading(text.toStdString())); });
+    // Every change of an entry's text reaches the model: typed, pasted, or
+    // set by assistive technology. The view's own changes are the model's.
+    connect(BoxWidget(Box::txt_FfTubeGm), &QLineEdit::textChanged, this,
+            [this](const QString& text) {
+                if (!showing_) {
+                    Show(model_.EditGmEntry(text.toStdString()));
+                }
+            });
+    connect(BoxWidget(Box::txt_PropUMhos), &QLineEdit::textChanged, this,
+            [this](const QString& text) {
+                if (!showing_) {
+                    Show(model_.EditReading(text.toStdString()));
+                }
+            });
     connect(ButtonWidget(Button::btn_Start), &QPushButton::clicked, this,
             [this] { Show(model_.Start()); });
     connect(ButtonWidget(Button::btn_GmCalc), &QPushButton::clicked, this,
@@ -230,6 +241,7 @@ void MainForm::Show(const FormRecord& record) {
     if (!record.message.empty()) {
         showMessage_(Text(record.message));
     }
+    const QScopedValueRollback showing(showing_, true);
     for (std::size_t i = 0; i < BoxCount; ++i) {
         const BoxState& state = record.boxes[i];
         QLineEdit* box = boxes_[i];

@@ -58,6 +58,7 @@ private:
     std::array<QPushButton*, ButtonCount> buttons_{};
     StepperBar* VScroll1 = nullptr;
     std::optional<Button> shownDefault_;
+    bool showing_ = false;  // the record is being shown: its texts are no edits
 };
 
 }  // namespace tessaly
