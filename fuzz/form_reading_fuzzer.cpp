@@ -20,22 +20,26 @@
 
 namespace {
 
-tessaly::NumberSymbols WithDigits(tessaly::NumberSymbols symbols, const char* zero) {
-    // Both scripts' digits follow their zero, two bytes each in UTF-8.
-    for (int d = 0; d < 10; ++d) {
+tessaly::NumberSymbols Symbols(const char* decimal, const char* group, const char* minus,
+                               const char* zero = "0") {
+    tessaly::NumberSymbols symbols;
+    symbols.decimal = decimal;
+    symbols.group = group;
+    symbols.minus = minus;
+    // Each script's digits follow its zero; only the last byte differs.
+    for (std::size_t d = 0; d < 10; ++d) {
         std::string digit = zero;
-        digit[1] = static_cast<char>(digit[1] + d);
-        symbols.digits[static_cast<std::size_t>(d)] = digit;
+        digit.back() = static_cast<char>(digit.back() + static_cast<int>(d));
+        symbols.digits[d] = digit;
     }
     return symbols;
 }
 
 const std::array<tessaly::NumberSymbols, 5>& AllSymbols() {
     static const std::array<tessaly::NumberSymbols, 5> all{
-        tessaly::NumberSymbols{}, tessaly::NumberSymbols{",", ".", "-", {}},
-        tessaly::NumberSymbols{",", "\u202F", "-", {}},
-        WithDigits({"\u066B", "\u066C", "\u061C-", {}}, "\u0660"),
-        WithDigits({"\u066B", "\u066C", "\u200E\u2212", {}}, "\u06F0")};
+        Symbols(".", ",", "-"), Symbols(",", ".", "-"), Symbols(",", "\u202F", "-"),
+        Symbols("\u066B", "\u066C", "\u061C-", "\u0660"),
+        Symbols("\u066B", "\u066C", "\u200E\u2212", "\u06F0")};
     return all;
 }
 
