@@ -161,8 +161,10 @@ private slots:
         f.Click("btn_GmCalc");
         QCOMPARE(f.TakeMessages(), QStringList());
         QCOMPARE(f.Text("txt_TrueGm"), trueGm);
-        QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Base), DesktopColour(ResultBackground));
-        QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Text), DesktopColour(ResultTextColour));
+        QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Base),
+                 DesktopColour(ResultBackground));
+        QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Text),
+                 DesktopColour(ResultTextColour));
     }
 
     void aConvertedReadingReadiesTheNextTube() {
@@ -188,6 +190,34 @@ private slots:
         QCOMPARE(f.Text("txt_PropUMhos"), QStringLiteral("0"));
         QCOMPARE(f.Text("txt_TrueGm"), QString());
         QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Base), DesktopColour(ReadOutGrey));
+    }
+
+    // Typed in the locale's own digits, a reading counts as in ASCII digits:
+    // it is converted, and while pending it holds the arrows.
+    void aReadingInTheLocaleDigitsIsConverted() {
+        QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
+        {
+            FormFixture f;
+            f.Box("txt_FfTubeGm")->setText(QStringLiteral("\u0665\u0660\u0660\u0660"));  // 5000
+            f.Click("btn_Start");
+            QCOMPARE(f.Text("txt_MtrUMhoMult"),
+                     QStringLiteral("\u0662\u066B\u0660\u0660\u0660\u0660"));
+            // Keys that yield the digits, as an Arabic keyboard sends them.
+            QLineEdit* reading = f.Box("txt_PropUMhos");
+            reading->setFocus();
+            for (const QChar digit : QStringLiteral("\u0661\u0665\u0660\u0660")) {  // 1500
+                QTest::sendKeyEvent(QTest::Click, reading, Qt::Key_unknown, QString(digit),
+                                    Qt::NoModifier);
+            }
+            QVERIFY(!f.Button("btn_Start")->isEnabled());
+            f.Stepper()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            QCOMPARE(f.TakeMessages(), QStringList{QStringLiteral("*Must Click TRUE GM CALC.")});
+            QCOMPARE(f.Stepper()->value(), 0);
+            f.Click("btn_GmCalc");
+            QCOMPARE(f.TakeMessages(), QStringList());
+            QCOMPARE(f.Text("txt_TrueGm"), QStringLiteral("\u0663\u066C\u0660\u0660\u0660"));
+        }
+        UseEnglishNumbers();
     }
 
     void afterAnArrowStepTheReadingMustBeTypedAgain() {
