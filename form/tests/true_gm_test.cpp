@@ -69,51 +69,23 @@ private slots:
         QVERIFY(f.Button("btn_Start")->isEnabled());
     }
 
+    // The view shows the model's answer to a reading: one row for each way
+    // a reading ends (the model's tests hold the whole table).
     void readings_data() {
         QTest::addColumn<QString>("reading");
         QTest::addColumn<QString>("message");  // empty: converted
         QTest::addColumn<QString>("readingAfter");
         QTest::addColumn<QString>("trueGm");
-        QTest::newRow("lowest") << "1"
-                                << ""
-                                << "1"
-                                << "2";
-        QTest::newRow("highest") << "3000"
-                                 << ""
-                                 << "3000"
-                                 << "6,000";
-        QTest::newRow("typical") << "1500"
-                                 << ""
-                                 << "1500"
-                                 << "3,000";
-        QTest::newRow("blanks around") << " 1500 "
-                                       << ""
-                                       << " 1500 "
-                                       << "3,000";
-        QTest::newRow("exponent") << "15e2"
-                                  << ""
-                                  << "15e2"
-                                  << "3,000";
-        QTest::newRow("zero") << "0" << OutOfRange << "0"
-                              << "";
-        QTest::newRow("above") << "3001" << OutOfRange << "3001"
-                               << "";
-        QTest::newRow("negative") << "-5" << OutOfRange << "-5"
-                                  << "";
+        QTest::newRow("converted") << "1500"
+                                   << ""
+                                   << "1500"
+                                   << "3,000";
+        QTest::newRow("out of range, left") << "3001" << OutOfRange << "3001"
+                                            << "";
         QTest::newRow("empty") << "" << OutOfRange << ""
                                << "";
-        QTest::newRow("grouped") << "1,500" << NotNumeric << ""
-                                 << "";
-        QTest::newRow("decimals") << "1500.5" << NotNumeric << ""
-                                  << "";
-        QTest::newRow("point") << "." << NotNumeric << ""
-                               << "";
-        QTest::newRow("letters") << "abc" << NotNumeric << ""
-                                 << "";
-        QTest::newRow("number first") << "12abc" << NotNumeric << ""
-                                      << "";
-        QTest::newRow("infinity") << "inf" << NotNumeric << ""
-                                  << "";
+        QTest::newRow("not numeric, emptied") << "1500.5" << NotNumeric << ""
+                                              << "";
     }
 
     void readings() {
