@@ -21,8 +21,8 @@
 #                 and no window at a terminal: the line suggests --terminal
 #   dumb          TERM=dumb (no cursor addressing): one line naming TERM,
 #                 status 1
-#   locale        under LANG=C a key the locale cannot read is refused and
-#                 the keys typed with it in the same burst are kept
+#   locale        a non-ASCII key is typed under UTF-8; under LANG=C it is
+#                 refused and the keys typed with it in the same burst are kept
 #   cursor_shape  the raw output asks for a blinking underline while line
 #                 input waits and gives the terminal's shape back at Ctrl+Z
 #                 and at the end; a terminal without Ss/Se is asked nothing
@@ -237,6 +237,14 @@ dumb)
     ;;
 locale)
     kt_start 80 25
+    # Under UTF-8 the same key is typed (at a text prompt) as any other.
+    run_korvelin
+    kt_expect_screen introduction.txt "13 59"
+    kt_keys -l 'é'
+    kt_within sh -c "tmux -L $kt_socket capture-pane -p | sed -n 13p | grep -q 'é\$'" ||
+        fail "é typed under UTF-8 is not shown at the prompt"
+    kt_keys C-c
+    expect_ended "Ctrl+C under UTF-8"
     kt_keys "clear; echo BEFORE-KORVELIN; stty -g >$work/modes-before; LANG=C LC_ALL=C $korvelin --terminal; echo \$? >$work/status; stty -g >$work/modes-after" Enter
     kt_expect_screen introduction.txt "13 59"
     kt_keys Enter
