@@ -54,12 +54,12 @@ public:
     std::optional<korvelin::KeyPress> WaitForKey(std::chrono::milliseconds,
                                                  const korvelin::ScreenBuffer&) override {
         if (next_ < entry_.size()) {
-            return korvelin::KeyPress{static_cast<std::uint8_t>(entry_[next_++]), false};
+            return korvelin::Plain(static_cast<std::uint8_t>(entry_[next_++]));
         }
         if (state_.KeepRunning()) {
-            return korvelin::KeyPress{refusedKey_, false};
+            return korvelin::Plain(refusedKey_);
         }
-        return korvelin::KeyPress{13, false};
+        return korvelin::Plain(korvelin::keys::Enter);
     }
     void Wait(std::chrono::milliseconds, const korvelin::ScreenBuffer&) override {}
     void StartBeep() override {}

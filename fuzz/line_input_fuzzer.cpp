@@ -33,9 +33,12 @@ using fuzzcheck::Require;
 using fuzzcheck::Visible;
 using korvelin::CheckEntry;
 using korvelin::Destination;
+using korvelin::Extended;
 using korvelin::KeyPress;
+using korvelin::Plain;
 using korvelin::ScreenBuffer;
 using korvelin::ScreenState;
+namespace keys = korvelin::keys;
 
 // What a read returns: ReadText's text or ReadNumber's single.
 using ReadValue = std::variant<std::string, float>;
@@ -44,13 +47,6 @@ constexpr std::size_t HeaderSize = 6;
 constexpr std::size_t MaxInput = 1500;
 constexpr int MaxLeadIn = 2000;  // enough to scroll and to end anywhere on a row
 constexpr int MaxPrompt = 100;   // longer than a row, so prompts wrap too
-
-namespace Key {
-constexpr std::uint8_t Bell = 7;
-constexpr std::uint8_t Backspace = 8;
-constexpr std::uint8_t Tab = 9;
-constexpr std::uint8_t Enter = 13;
-}  // namespace Key
 
 struct Script {
     std::uint8_t destinations = 0;  // bit (read number mod 8) set: a number read
@@ -77,10 +73,10 @@ Script Decode(const std::uint8_t* data, std::size_t size) {
     script.readColors = data[5];
     for (std::size_t index = HeaderSize; index < size; ++index) {
         if (data[index] != 0) {
-            script.keys.push_back(KeyPress{data[index], false});
+            script.keys.push_back(Plain(data[index]));
         } else if (index + 1 < size) {
             ++index;
-            script.keys.push_back(KeyPress{data[index], data[index] != 0});
+            script.keys.push_back(data[index] != 0 ? Extended(data[index]) : Plain(0));
         }
     }
     return script;
@@ -120,20 +116,20 @@ public:
             return;  // cursor and function keys do nothing
         }
         switch (key.code) {
-            case Key::Enter:
+            case keys::Enter:
                 break;  // EndRead, by the caller
-            case Key::Backspace:
+            case keys::Backspace:
                 if (!entry_.empty()) {
                     entry_.pop_back();
                     bellMovedCursor_ = false;
                 }
                 break;
-            case Key::Tab:
+            case keys::Tab:
                 for (std::size_t blanks = 8 - entry_.size() % 8; blanks > 0; --blanks) {
                     Type(' ');
                 }
                 break;
-            case Key::Bell:
+            case keys::Bell:
                 bellMovedCursor_ = true;
                 break;
             case 10:
@@ -250,7 +246,7 @@ void RequireCursorInPrintRegion(const ScreenBuffer& screen, const When& when) {
 }
 
 bool IsEnter(const KeyPress& key) {
-    return !key.extended && key.code == Key::Enter;
+    return !key.extended && key.code == keys::Enter;
 }
 
 }  // namespace

@@ -12,12 +12,20 @@
 #                 with 48000, menu 4), in 16 colours and then in 8
 #   bell          a refused key, then a Gm below range without a sound
 #                 device: the terminal's bell rings and the prompt comes again
-#   small         a 70 x 20 terminal shows the size message, keys typed
-#                 meanwhile are kept, and the screen appears after a resize
+#   small         a 70 x 20 terminal shows the size message, wrapped and
+#                 whole at 40 x 10 and 20 x 5; keys typed meanwhile are kept,
+#                 and the screen appears after a resize
 #   endings       Ctrl+C, SIGHUP, SIGTERM, Ctrl+Z and fg, a closed terminal:
 #                 status 0 and the terminal as it was
 #   no_terminal   standard input or output redirected: one line, status 1;
 #                 and no window at a terminal: the line suggests --terminal
+#   dumb          TERM=dumb (no cursor addressing): one line naming TERM,
+#                 status 1
+#   locale        a non-ASCII key is typed under UTF-8; under LANG=C it is
+#                 refused and the keys typed with it in the same burst are kept
+#   cursor_shape  the raw output asks for a blinking underline while line
+#                 input waits and gives the terminal's shape back at Ctrl+Z
+#                 and at the end; a terminal without Ss/Se is asked nothing
 set -euo pipefail
 
 scenario=$1
@@ -58,6 +66,33 @@ screen_file() {
     printf '%s\n' "$@" >"$file"
     for _ in $(seq $((25 - $#))); do echo; done >>"$file"
     echo "$file"
+}
+
+# expect_size_message COLUMNS ROWS LINE...: the terminal, resized, shows the
+# lines centred across and down, and nothing else.
+expect_size_message() {
+    local columns=$1 rows=$2
+    shift 2
+    local top=$(((rows - $#) / 2)) row text
+    for ((row = 0; row < rows; row++)); do
+        text=
+        if ((row >= top && row - top < $#)); then
+            text=${*:row-top+1:1}
+            text="$(printf '%*s' $(((columns - ${#text}) / 2)) '')$text"
+        fi
+        printf '%s\n' "$text"
+    done >"$work/size-message"
+    tmux -L "$kt_socket" resize-window -x "$columns" -y "$rows"
+    if ! kt_within sh -c "tmux -L $kt_socket capture-pane -p | cmp -s - $work/size-message"; then
+        tmux -L "$kt_socket" capture-pane -p | diff "$work/size-message" - >&2 || true
+        fail "$columns x $rows: not the size message expected"
+    fi
+}
+
+# The escape sequences that set the cursor's shape (DECSCUSR) in the raw
+# output, in order, without their Esc.
+cursor_shapes() {
+    grep -ao $'\e\\[[0-9]* q' "$work/raw" 2>/dev/null | tr -d '\033' | tr '\n' ' ' || true
 }
 
 gm_prompt='*ENTER FACTORY-FRESH TUBE Gm (375-48,000 uMHOs)  '
@@ -112,11 +147,11 @@ bell)
 small)
     kt_start 70 20
     run_korvelin
-    message='Korvelin needs a terminal of at least 80 x 25; this one is 70 x 20.'
-    kt_within sh -c "tmux -L $kt_socket capture-pane -p | sed -n 11p | grep -qxF '$(printf '%*s' $(((70 - ${#message}) / 2)) '')$message'" ||
-        fail "no centred size message in row 11"
+    expect_size_message 70 20 'Korvelin needs a terminal of at least 80 x 25; this one is 70 x 20.'
     [ "$(kt_pane '#{cursor_flag}')" = 0 ] || fail "the cursor shows beside the size message"
     kt_keys Enter  # kept until the screen can be shown
+    expect_size_message 40 10 "Korvelin needs a terminal of at least" "80 x 25; this one is 40 x 10."
+    expect_size_message 20 5 "Korvelin needs a" "terminal of at least" "80 x 25; this one is" "20 x 5."
     tmux -L "$kt_socket" resize-window -x 80 -y 25
     kt_expect_screen gm_prompt.txt "1 50"
     # Larger: the screen stays top-left, nothing beside or below it.
@@ -191,6 +226,62 @@ no_terminal)
     [ "$status" = 1 ] || fail "no window at a terminal: status $status, not 1"
     [ "$(wc -l <"$work/err")" = 1 ] && grep -q 'cannot open the window: .*korvelin --terminal' "$work/err" ||
         fail "no window at a terminal: not one line suggesting korvelin --terminal: $(cat "$work/err")"
+    ;;
+dumb)
+    kt_start 80 25 dumb
+    kt_keys "$korvelin --terminal 2>$work/err; echo \$? >$work/status" Enter
+    kt_within test -s "$work/status" || fail "korvelin did not end on a dumb terminal"
+    [ "$(cat "$work/status")" = 1 ] || fail "status $(cat "$work/status"), not 1"
+    [ "$(wc -l <"$work/err")" = 1 ] && grep -q 'TERM=dumb .*cursor addressing' "$work/err" ||
+        fail "not one line naming TERM and cursor addressing: $(cat "$work/err")"
+    ;;
+locale)
+    kt_start 80 25
+    # Under UTF-8 the same key is typed (at a text prompt) as any other.
+    run_korvelin
+    kt_expect_screen introduction.txt "13 59"
+    kt_keys -l 'é'
+    kt_within sh -c "tmux -L $kt_socket capture-pane -p | sed -n 13p | grep -q 'é\$'" ||
+        fail "é typed under UTF-8 is not shown at the prompt"
+    kt_keys C-c
+    expect_ended "Ctrl+C under UTF-8"
+    kt_keys "clear; echo BEFORE-KORVELIN; stty -g >$work/modes-before; LANG=C LC_ALL=C $korvelin --terminal; echo \$? >$work/status; stty -g >$work/modes-after" Enter
+    kt_expect_screen introduction.txt "13 59"
+    kt_keys Enter
+    kt_expect_screen gm_prompt.txt "1 50"
+    kt_keys -l 'é5000'  # one burst: two bytes the C locale cannot read, then the digits
+    kt_expect_screen "$(screen_file gm_5000.txt "${gm_prompt}5000")" "1 54"
+    kt_keys Enter
+    kt_expect_screen results_5000.txt "17 26"
+    kt_keys 4 Enter
+    expect_ended "menu choice 4 under LANG=C"
+    ;;
+cursor_shape)
+    kt_start 80 25
+    tmux -L "$kt_socket" pipe-pane -o "cat >>$work/raw"
+    kt_keys "clear; echo BEFORE-KORVELIN; stty -g >$work/modes-before" Enter
+    kt_keys "$korvelin --terminal" Enter
+    kt_expect_screen introduction.txt "13 59"
+    kt_keys C-z
+    kt_within sh -c "tmux -L $kt_socket capture-pane -p | grep -q Stopped" || fail "Ctrl+Z did not stop korvelin"
+    kt_keys "fg; echo \$? >$work/status; stty -g >$work/modes-after" Enter
+    kt_expect_screen introduction.txt "13 59"
+    kt_keys C-c
+    expect_ended "Ctrl+C"
+    # tmux-256color: Ss is "Esc [ n q" (3: blinking underline), Se "Esc [ 2 q".
+    asked_and_given_back() { [ "$(cursor_shapes)" = "[3 q [2 q [3 q [2 q " ]; }
+    kt_within asked_and_given_back ||
+        fail "cursor shapes asked and given back: '$(cursor_shapes)', not '[3 q [2 q [3 q [2 q '"
+    tmux -L "$kt_socket" kill-server
+
+    kt_start 80 25 screen  # no Ss or Se in its description
+    rm -f "$work/raw"
+    tmux -L "$kt_socket" pipe-pane -o "cat >>$work/raw"
+    run_korvelin
+    kt_expect_screen introduction.txt "13 59" "[1m [37m [44m "
+    kt_keys C-c
+    expect_ended "Ctrl+C without Ss"
+    [ -z "$(cursor_shapes)" ] || fail "a terminal without Ss was asked for a shape: $(cursor_shapes)"
     ;;
 *)
     fail "unknown scenario"

@@ -1,17 +1,14 @@
 #include "korvelin/line_input.hpp"
 
+#include "korvelin/key_codes.hpp"
+
 namespace korvelin {
 namespace {
 
 constexpr int TabWidth = 8;
 
-namespace Key {
-constexpr std::uint8_t Bell = 7;
-constexpr std::uint8_t Backspace = 8;
-constexpr std::uint8_t Tab = 9;
-constexpr std::uint8_t Enter = 13;
+// What each pending blank of a Tab types.
 constexpr std::uint8_t Blank = ' ';
-}  // namespace Key
 
 bool IsIgnoredControlCode(std::uint8_t code) {
     return code == 10 || code == 11 || code == 12 || (code >= 28 && code <= 31);
@@ -52,14 +49,14 @@ void LineInput::Read(std::string_view prompt, Destination destination) {
 
     for (;;) {
         const std::uint8_t code = WaitForKey();
-        if (code == Key::Enter) {
+        if (code == keys::Enter) {
             break;
         }
-        if (code == Key::Backspace) {
+        if (code == keys::Backspace) {
             TakeBack();
-        } else if (code == Key::Tab) {
+        } else if (code == keys::Tab) {
             pendingBlanks_ = TabWidth - static_cast<int>(entry_.size() % TabWidth);
-        } else if (code == Key::Bell) {
+        } else if (code == keys::Bell) {
             screen_.PrintRaw("\a", false);  // a pause, no cell
         } else if (IsIgnoredControlCode(code)) {
             continue;
@@ -78,7 +75,7 @@ void LineInput::Read(std::string_view prompt, Destination destination) {
 std::uint8_t LineInput::WaitForKey() {
     if (pendingBlanks_ > 0) {
         --pendingBlanks_;
-        return Key::Blank;
+        return Blank;
     }
     for (;;) {
         const auto key = screen_.GetPlatform().WaitForKey(NoTimeout, screen_.Buffer());

@@ -19,10 +19,6 @@ using testing::ScriptedPlatform;
 using testing::WholeRow;
 
 constexpr std::string_view Prompt = "*P ";
-constexpr std::uint8_t CursorUp = 72;
-constexpr std::uint8_t CursorLeft = 75;
-constexpr std::uint8_t DeleteKey = 83;
-constexpr std::uint8_t F1 = 59;
 
 class LineInputTest : public ::testing::Test {
 protected:
@@ -139,10 +135,10 @@ TEST_F(LineInputTest, TextKeysFollowTheFieldRules) {
 
 TEST_F(LineInputTest, TwoByteKeysDoNothing) {
     platform.QueueKeys("12");
-    platform.QueueExtendedKey(CursorLeft);
-    platform.QueueExtendedKey(DeleteKey);
-    platform.QueueExtendedKey(CursorUp);
-    platform.QueueExtendedKey(F1);
+    platform.QueueExtendedKey(keys::Left);
+    platform.QueueExtendedKey(keys::Delete);
+    platform.QueueExtendedKey(keys::Up);
+    platform.QueueExtendedKey(keys::FunctionKey(1));
     platform.QueueKeys("3\r");
     EXPECT_EQ(input.ReadText(Prompt), "123");
     EXPECT_EQ(Row(1), WholeRow("*P 123"));
@@ -264,7 +260,7 @@ TEST_F(LineInputTest, TakesEachKeyAsItArrivesAndEndsTheProgramWhenTheWindowClose
     platform.QueueIdle(3s);
     platform.QueueKeys("7");
     platform.QueueIdle(2s);
-    platform.QueueExtendedKey(CursorLeft);
+    platform.QueueExtendedKey(keys::Left);
     platform.QueueKeys("8");
     try {
         (void)input.ReadNumber(Prompt);

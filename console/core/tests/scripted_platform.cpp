@@ -9,11 +9,11 @@ void ScriptedPlatform::QueueKeys(std::string_view codes) {
 }
 
 void ScriptedPlatform::QueueKey(std::uint8_t code) {
-    keys_.push_back({ScriptStep::Kind::Key, KeyPress{code, false}, {}});
+    keys_.push_back({ScriptStep::Kind::Key, Plain(code), {}});
 }
 
 void ScriptedPlatform::QueueExtendedKey(std::uint8_t code) {
-    keys_.push_back({ScriptStep::Kind::Key, KeyPress{code, true}, {}});
+    keys_.push_back({ScriptStep::Kind::Key, Extended(code), {}});
 }
 
 void ScriptedPlatform::QueueSnapshot() {

@@ -1,21 +1,10 @@
 #include "korvelin/sdl/key_mapping.hpp"
 
+#include "korvelin/key_codes.hpp"
 #include "korvelin/shared/code_page_437.hpp"
-#include "korvelin/shared/key_codes.hpp"
 #include "korvelin/shared/utf8.hpp"
 
 namespace korvelin {
-
-namespace {
-
-constexpr KeyPress Plain(std::uint8_t code) {
-    return KeyPress{code, false};
-}
-constexpr KeyPress Extended(std::uint8_t code) {
-    return KeyPress{code, true};
-}
-
-}  // namespace
 
 std::optional<KeyPress> KeyFromKeyDown(SDL_Keycode key, std::uint16_t modifiers) {
     switch (key) {

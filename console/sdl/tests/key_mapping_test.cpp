@@ -8,13 +8,6 @@
 namespace korvelin {
 namespace {
 
-constexpr KeyPress Plain(std::uint8_t code) {
-    return KeyPress{code, false};
-}
-constexpr KeyPress Extended(std::uint8_t code) {
-    return KeyPress{code, true};
-}
-
 TEST(KeyMapping, KeysThatTypeNoTextGiveTheirCodes) {
     struct Case {
         SDL_Keycode key;

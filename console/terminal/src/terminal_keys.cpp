@@ -6,36 +6,30 @@
 #include <cctype>
 #include <string>
 
+#include "korvelin/key_codes.hpp"
 #include "korvelin/shared/code_page_437.hpp"
-#include "korvelin/shared/key_codes.hpp"
 
 namespace korvelin {
 
 namespace {
 
+// Characters the terminal sends.
 constexpr std::uint32_t Escape = 27;
 constexpr std::uint32_t CtrlC = 3;
 constexpr std::uint32_t CtrlZ = 26;
 constexpr std::uint32_t Delete = 127;
 constexpr int FunctionKeysPerSet = 12;
 
-TerminalKey Plain(std::uint8_t code) {
-    return {TerminalKey::Kind::Key, KeyPress{code, false}};
-}
-TerminalKey Extended(std::uint8_t code) {
-    return {TerminalKey::Kind::Key, KeyPress{code, true}};
-}
-
 // Shift, Ctrl or Alt with a function key reaches a terminal as a further
 // function key number (F13-F24 Shift+F1-F12, and so on); the window gives
 // the key itself for them, so the terminal does too.
-TerminalKey FunctionKey(int number) {
+KeyPress FunctionKey(int number) {
     return Extended(keys::FunctionKey((number - 1) % FunctionKeysPerSet + 1));
 }
 
 // The terminfo names of modified cursor keys ("kUP5" is Ctrl+Up): the name
 // without its modifier digit.
-std::optional<TerminalKey> KeyFromName(std::string_view name) {
+std::optional<KeyPress> KeyFromName(std::string_view name) {
     while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back())) != 0) {
         name.remove_suffix(1);
     }
@@ -63,7 +57,7 @@ std::optional<TerminalKey> KeyFromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<TerminalKey> KeyFromKeyCode(const TerminalInput& input) {
+std::optional<KeyPress> KeyFromKeyCode(const TerminalInput& input) {
     const int code = static_cast<int>(input.value);
     switch (code) {
         case KEY_ENTER:
@@ -110,18 +104,22 @@ std::optional<TerminalKey> KeyFromKeyCode(const TerminalInput& input) {
     return std::nullopt;
 }
 
+TerminalKey Pressed(KeyPress key) {
+    return {TerminalKey::Kind::Key, key};
+}
+
 std::optional<TerminalKey> KeyFromCharacter(std::uint32_t character) {
     switch (character) {
         case '\r':
         case '\n':
-            return Plain(keys::Enter);
+            return Pressed(Plain(keys::Enter));
         case '\b':
         case Delete:
-            return Plain(keys::Backspace);
+            return Pressed(Plain(keys::Backspace));
         case '\t':
-            return Plain(keys::Tab);
+            return Pressed(Plain(keys::Tab));
         case Escape:
-            return Plain(keys::Escape);
+            return Pressed(Plain(keys::Escape));
         case CtrlC:
             return TerminalKey{TerminalKey::Kind::Interrupt, {}};
         case CtrlZ:
@@ -132,18 +130,18 @@ std::optional<TerminalKey> KeyFromCharacter(std::uint32_t character) {
     // Ctrl with a letter; Ctrl with anything else (codes 0, 28-31) gives
     // nothing, as in the window.
     if (character >= 1 && character <= 26) {
-        return Plain(static_cast<std::uint8_t>(character));
+        return Pressed(Plain(static_cast<std::uint8_t>(character)));
     }
     if (const auto code = CodePage437FromTypedCharacter(static_cast<char32_t>(character))) {
-        return Plain(*code);
+        return Pressed(Plain(*code));
     }
     return std::nullopt;
 }
 
 // The key of a CSI sequence ("Esc [", then parameters, then a final
 // character) or an SS3 one ("Esc O", then one character).
-std::optional<TerminalKey> KeyFromSequence(std::uint32_t introducer, std::string_view parameters,
-                                           std::uint32_t final) {
+std::optional<KeyPress> KeyFromSequence(std::uint32_t introducer, std::string_view parameters,
+                                        std::uint32_t final) {
     if (parameters == "[") {  // the Linux console's F1-F5: "Esc [ [ A" ...
         if (final >= 'A' && final <= 'E') {
             return FunctionKey(static_cast<int>(final - 'A') + 1);
@@ -235,10 +233,15 @@ std::vector<TerminalKey> KeysFromTerminalInput(std::span<const TerminalInput> in
             keys.push_back(*key);
         }
     };
+    auto addKey = [&keys](std::optional<KeyPress> key) {
+        if (key) {
+            keys.push_back(Pressed(*key));
+        }
+    };
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const TerminalInput& input = inputs[i];
         if (input.isKeyCode) {
-            add(KeyFromKeyCode(input));
+            addKey(KeyFromKeyCode(input));
             continue;
         }
         const bool moreFollows = i + 1 < inputs.size() && !inputs[i + 1].isKeyCode;
@@ -255,7 +258,7 @@ std::vector<TerminalKey> KeysFromTerminalInput(std::span<const TerminalInput> in
                 const std::uint32_t next = inputs[++i].value;
                 if (next >= 0x40 && next <= 0x7E &&
                     !(introducer == '[' && parameters.empty() && next == '[')) {
-                    add(KeyFromSequence(introducer, parameters, next));
+                    addKey(KeyFromSequence(introducer, parameters, next));
                     break;
                 }
                 if (next < 0x20 || next > 0x7E) {

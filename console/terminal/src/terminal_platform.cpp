@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "korvelin/shared/code_page_437.hpp"
+#include "korvelin/terminal/size_message.hpp"
 #include "korvelin/terminal/terminal_colors.hpp"
+#include "korvelin/terminal/terminal_description.hpp"
 #include "korvelin/terminal/terminal_keys.hpp"
 
 namespace korvelin {
@@ -25,6 +27,9 @@ namespace {
 
 // Esc alone is a key here: wait only briefly for the rest of a sequence.
 constexpr int EscapeDelayMs = 25;
+
+// The cursor shape asked of the terminal (DECSCUSR) while line input waits.
+constexpr int BlinkingUnderline = 3;
 
 // Signals are noted in flags and wake the wait through a pipe it watches,
 // so that a signal that comes just before the wait sleeps is not missed.
@@ -102,14 +107,21 @@ bool TerminalPlatform::Start(std::string& whyNot) {
     SetHandler(SIGWINCH, OnSizeChange);
     set_escdelay(EscapeDelayMs);
 
+    whyNot = WhyTerminalUnfit();
+    if (!whyNot.empty()) {
+        return false;
+    }
     if (newterm(nullptr, stdout, stdin) == nullptr) {
-        const char* type = std::getenv("TERM");
-        whyNot =
-            std::string("cannot use the terminal: its type ") +
-            (type != nullptr ? "TERM=" + std::string(type) + " is not known" : "(TERM) is not set");
+        whyNot = "cannot use the terminal: ncurses cannot start on it";
         return false;
     }
     started_ = true;
+    // Both or neither: a shape asked must be given back.
+    askCursorShape_ = TerminalCapability("Ss");
+    resetCursorShape_ = TerminalCapability("Se");
+    if (askCursorShape_ == nullptr || resetCursorShape_ == nullptr) {
+        askCursorShape_ = resetCursorShape_ = nullptr;
+    }
     // Every key as it is typed, Ctrl+C, Ctrl+Z and Ctrl+S included (the
     // program handles those itself); nothing echoed by the terminal.
     raw();
@@ -172,21 +184,25 @@ void TerminalPlatform::HandleSignals() {
 }
 
 void TerminalPlatform::ReadInput() {
+    // Bytes are read one by one and made into characters here, not by
+    // get_wch, which takes the bytes after an unreadable one with it.
     std::vector<TerminalInput> inputs;
-    wint_t value = 0;
-    for (int result = get_wch(&value); result != ERR; result = get_wch(&value)) {
-        if (result == KEY_CODE_YES) {
-            const int code = static_cast<int>(value);
-            if (code == KEY_RESIZE) {
-                TakeNewSize();
-                continue;
+    for (int code = getch(); code != ERR; code = getch()) {
+        if (code < KEY_MIN) {
+            for (const char32_t character :
+                 typedCharacters_.Add(static_cast<unsigned char>(code))) {
+                inputs.push_back({false, static_cast<std::uint32_t>(character), {}});
             }
-            const char* name = code > KEY_MAX ? keyname(code) : nullptr;
-            inputs.push_back({true, static_cast<std::uint32_t>(code),
-                              name != nullptr ? std::string_view(name) : std::string_view()});
-        } else {
-            inputs.push_back({false, static_cast<std::uint32_t>(value), {}});
+            continue;
         }
+        typedCharacters_.DropIncomplete();
+        if (code == KEY_RESIZE) {
+            TakeNewSize();
+            continue;
+        }
+        const char* name = code > KEY_MAX ? keyname(code) : nullptr;
+        inputs.push_back({true, static_cast<std::uint32_t>(code),
+                          name != nullptr ? std::string_view(name) : std::string_view()});
     }
     for (const TerminalKey& key : KeysFromTerminalInput(inputs)) {
         switch (key.kind) {
@@ -207,6 +223,7 @@ void TerminalPlatform::Suspend() {
     // after "fg" it is taken again and drawn anew, at its size then.
     // The whole process group stops, as Ctrl+Z stops it in a shell, so the
     // shell sees the job stopped.
+    GiveCursorShapeBack();
     endwin();
     struct sigaction previous {};
     struct sigaction stop {};
@@ -260,6 +277,9 @@ void TerminalPlatform::Draw(const ScreenBuffer& screen) {
         curs_set(0);
     }
     move(screen.cursorRow - 1, screen.cursorColumn - 1);
+    if (screen.cursorVisible) {
+        AskCursorShape();
+    }
     refresh();
     if (screen.cursorVisible) {
         curs_set(1);
@@ -269,15 +289,30 @@ void TerminalPlatform::Draw(const ScreenBuffer& screen) {
 }
 
 void TerminalPlatform::DrawSizeMessage() {
-    std::string message = "Korvelin needs a terminal of at least " + std::to_string(ScreenColumns) +
-                          " x " + std::to_string(ScreenRows) + "; this one is " +
-                          std::to_string(COLS) + " x " + std::to_string(LINES) + ".";
-    message.resize(std::min<std::size_t>(message.size(), static_cast<std::size_t>(COLS)));
+    const std::vector<std::string> lines = SizeMessageLines(COLS, LINES);
     curs_set(0);
     erase();
     attrset(A_NORMAL);
-    mvaddstr(LINES / 2, (COLS - static_cast<int>(message.size())) / 2, message.c_str());
+    const int top = (LINES - static_cast<int>(lines.size())) / 2;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        mvaddstr(top + static_cast<int>(index), (COLS - static_cast<int>(lines[index].size())) / 2,
+                 lines[index].c_str());
+    }
     refresh();
+}
+
+void TerminalPlatform::AskCursorShape() {
+    if (askCursorShape_ != nullptr && !cursorShapeAsked_) {
+        putp(tiparm(askCursorShape_, BlinkingUnderline));  // sent with the next refresh
+        cursorShapeAsked_ = true;
+    }
+}
+
+void TerminalPlatform::GiveCursorShapeBack() {
+    if (cursorShapeAsked_) {
+        putp(resetCursorShape_);  // sent by endwin, which comes next
+        cursorShapeAsked_ = false;
+    }
 }
 
 short TerminalPlatform::ColorPairFor(std::uint8_t attribute) {
@@ -311,6 +346,7 @@ void TerminalPlatform::ExitProgram() {
 
 void TerminalPlatform::Close() {
     if (started_) {
+        GiveCursorShapeBack();
         endwin();
         started_ = false;
     }

@@ -5,23 +5,12 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <optional>
 
+#include "korvelin/key_codes.hpp"
 #include "korvelin/screen_buffer.hpp"
 
 namespace korvelin {
-
-// A key press as the keyboard delivers it: a one-byte code (Enter 13,
-// Backspace 8, Tab 9, Esc 27, a character its code page 437 code), or a
-// two-byte code (cursor keys, Home, End, Insert, Delete, Page Up/Down,
-// function keys), where `code` is the second byte.
-struct KeyPress {
-    std::uint8_t code = 0;
-    bool extended = false;  // a two-byte code
-
-    friend bool operator==(const KeyPress&, const KeyPress&) = default;
-};
 
 // A WaitForKey timeout that never runs out.
 inline constexpr std::chrono::milliseconds NoTimeout = std::chrono::milliseconds::max();

@@ -13,6 +13,7 @@
 #include "korvelin/platform.hpp"
 #include "korvelin/screen_buffer.hpp"
 #include "korvelin/shared/tone_output.hpp"
+#include "korvelin/terminal/typed_characters.hpp"
 #include "korvelin/type_ahead_buffer.hpp"
 
 namespace korvelin {
@@ -62,6 +63,10 @@ private:
     void TakeNewSize();
     void Draw(const ScreenBuffer& screen);
     void DrawSizeMessage();
+    // A blinking underline while line input waits, where the terminal lets
+    // a program choose the cursor's shape; its own shape back at every end.
+    void AskCursorShape();
+    void GiveCursorShapeBack();
     short ColorPairFor(std::uint8_t attribute);
     void Close();
 
@@ -74,6 +79,11 @@ private:
     short pairOfAttribute_[128] = {};
     short pairsMade_ = 0;
 
+    const char* askCursorShape_ = nullptr;    // terminfo Ss, or null
+    const char* resetCursorShape_ = nullptr;  // terminfo Se, or null
+    bool cursorShapeAsked_ = false;
+
+    TypedCharacters typedCharacters_;
     TypeAheadBuffer typeAhead_;
 
     // What the terminal shows now, to draw only when that changes.

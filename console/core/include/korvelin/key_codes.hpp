@@ -1,14 +1,38 @@
-// The codes that the window's and the terminal's keyboards deliver for keys
-// that type no character, so both front-ends give a key the same code.
-// Two-byte keys (cursor and function keys) are named by their second byte,
-// as the PC keyboard sends it after a zero.
+// Key presses and the codes of the keys: one vocabulary for line input, the
+// window's and the terminal's keyboards and the tests, so that every
+// front-end gives a key the same code.
+//
+// A key press is a one-byte code (Enter 13, Backspace 8, Tab 9, Esc 27, a
+// character its code page 437 code) or a two-byte code (cursor keys, Home,
+// End, Insert, Delete, Page Up/Down, function keys), named by its second
+// byte as the PC keyboard sends it after a zero.
 #pragma once
 
 #include <cstdint>
 
-namespace korvelin::keys {
+namespace korvelin {
+
+struct KeyPress {
+    std::uint8_t code = 0;
+    bool extended = false;  // a two-byte code
+
+    friend bool operator==(const KeyPress&, const KeyPress&) = default;
+};
+
+// A key with a one-byte code.
+constexpr KeyPress Plain(std::uint8_t code) {
+    return KeyPress{code, false};
+}
+
+// A key with a two-byte code, given by its second byte.
+constexpr KeyPress Extended(std::uint8_t code) {
+    return KeyPress{code, true};
+}
+
+namespace keys {
 
 // One-byte codes.
+inline constexpr std::uint8_t Bell = 7;  // Ctrl+G
 inline constexpr std::uint8_t Backspace = 8;
 inline constexpr std::uint8_t Tab = 9;
 inline constexpr std::uint8_t Enter = 13;
@@ -44,4 +68,6 @@ constexpr std::uint8_t FunctionKey(int number) {
     return 0;
 }
 
-}  // namespace korvelin::keys
+}  // namespace keys
+
+}  // namespace korvelin
