@@ -85,7 +85,7 @@ const KorvelinPage = (() => {
     return best;
   }
   function ShowText(text, cursorRow, cursorColumn, reading) {
-    const rows = text.split("\n").slice(0, 25);
+    const rows = text.split("\n").slice(0, 25).map((row) => row.padEnd(80));
     // A new read: the cursor left the prompt's row, or the text before the
     // entry changed (the screen was cleared or scrolled).
     const promptGone =
@@ -96,7 +96,7 @@ const KorvelinPage = (() => {
       lines.replaceChildren(
         ...fresh.map((row) => {
           const line = document.createElement("p");
-          line.textContent = row;
+          line.textContent = row.trimEnd();
           return line;
         }),
       );
@@ -142,6 +142,12 @@ const KorvelinPage = (() => {
       return item.kind | (item.control ? 4 : 0);
     },
     beep: Beep,
+    ended() {
+      running = false;
+      wakeProgram = null;
+      lines.replaceChildren();
+      WebShell.ShowEnded(ended, Run);
+    },
   };
 
   // Keys the browser keeps for itself: reload, full screen, its tools.
@@ -195,15 +201,7 @@ const KorvelinPage = (() => {
     prompt = null;
     running = true;
     entry.focus({ preventScroll: true });
-    createKorvelin({
-      page,
-      onExit() {
-        running = false;
-        wakeProgram = null;
-        lines.replaceChildren();
-        WebShell.ShowEnded(ended, Run);
-      },
-    });
+    createKorvelin({ page });
   }
 
   function Start() {

@@ -32,6 +32,13 @@ EM_JS(int, PageTakeInput, (char* buffer, int size), {
 EM_JS(void, PageBeep, (), {
     Module.page.beep();
 });
+// Tells the page that the program has ended and never resumes it: the
+// program's instance is left suspended, and dropped with the page's
+// reference to it.
+EM_ASYNC_JS(void, PageEnd, (), {
+    Module.page.ended();
+    await new Promise(() => {});
+});
 // clang-format on
 
 namespace korvelin {
@@ -175,8 +182,8 @@ void WebPlatform::StartBeep() {
 }
 
 void WebPlatform::ExitProgram() {
-    // The runtime ends and the page's onExit says the program has ended.
-    std::exit(0);
+    PageEnd();
+    std::abort();  // not reached: PageEnd never returns
 }
 
 }  // namespace korvelin
