@@ -14,6 +14,7 @@ const KorvelinPage = (() => {
 
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d", { alpha: false });
+  const frame = context.createImageData(FrameWidth, FrameHeight);
   const entry = document.getElementById("entry");
   const lines = document.getElementById("lines");
   const ended = document.getElementById("ended");
@@ -23,6 +24,7 @@ const KorvelinPage = (() => {
   let inbox = [];
   let wakeProgram = null;
   let running = false;
+  let firstFrameDrawn = false;
 
   function Deliver(kind, text, control = false) {
     if (!running) {
@@ -112,9 +114,14 @@ const KorvelinPage = (() => {
   }
 
   const page = {
-    draw(bytes, width, height) {
-      context.putImageData(new ImageData(new Uint8ClampedArray(bytes), width, height), 0, 0);
-      canvas.dataset.frames = String(Number(canvas.dataset.frames ?? 0) + 1);
+    // Pixel rows `top` to `top` + `height` of the frame, as RGBA bytes.
+    draw(bytes, top, height) {
+      frame.data.set(bytes, top * FrameWidth * 4);
+      context.putImageData(frame, 0, 0, 0, top, FrameWidth, height);
+      if (!firstFrameDrawn) {
+        firstFrameDrawn = true;
+        performance.mark("first-frame"); // for bench/measure-web
+      }
     },
     showText: ShowText,
     waitForInput(milliseconds) {
