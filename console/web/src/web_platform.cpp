@@ -128,8 +128,10 @@ void WebPlatform::Show(const ScreenBuffer& screen) {
     }
     const auto first = static_cast<std::ptrdiff_t>((firstRow - 1) * GlyphHeight * FrameWidth);
     const auto end = static_cast<std::ptrdiff_t>(lastRow * GlyphHeight * FrameWidth);
-    std::transform(pixels_.begin() + first, pixels_.begin() + end, rgba_.begin() + first, CanvasPixel);
-    PageDraw(rgba_.data() + first, (firstRow - 1) * GlyphHeight, (lastRow - firstRow + 1) * GlyphHeight);
+    std::transform(pixels_.begin() + first, pixels_.begin() + end, rgba_.begin() + first,
+                   CanvasPixel);
+    PageDraw(rgba_.data() + first, (firstRow - 1) * GlyphHeight,
+             (lastRow - firstRow + 1) * GlyphHeight);
     if (screenChanged) {
         PageShowText(ScreenText(screen).c_str(), screen.cursorRow, screen.cursorColumn,
                      screen.cursorVisible ? 1 : 0);
