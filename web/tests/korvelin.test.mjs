@@ -119,13 +119,16 @@ test("the screen scales in whole steps where there is room, and stays crisp", as
   await page.close();
 });
 
-test("offline after one visit: the page reloads and runs without the network", async () => {
+test("installable, and offline after one visit: the page reloads and runs without the network", async () => {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.goto(pageUrl(), { waitUntil: "load" });
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
   });
+  const devTools = await page.createCDPSession();
+  const { installabilityErrors } = await devTools.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors, [], "the page installs as an app");
   await page.setOfflineMode(true);
   await page.reload({ waitUntil: "load" });
   await ExpectScreen(page, "introduction.txt", "13 59");
