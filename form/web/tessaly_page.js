@@ -1,0 +1,280 @@
+// Tessaly's form as a page: builds the controls from the model's layout table,
+// sends each user action to the form model (C++ compiled to WebAssembly) and
+// shows the record the model returns. No rule of the form lives here: this
+// file only draws, collects input and shows messages.
+'use strict';
+
+(() => {
+    const windowElement = document.getElementById('window');
+    const client = document.getElementById('client');
+    const ended = document.getElementById('ended');
+    const messageBox = document.getElementById('message');
+    const messageText = document.getElementById('message-text');
+
+    let tessaly = null;  // the compiled module
+    let form = null;     // the model of the running form
+    const controls = new Map();  // control name -> element
+    let defaultButton = '';
+    let twipsPerPixel = 15;
+
+    // The number symbols of the browser's language, as the model reads and
+    // writes numbers with them.
+    function NumberSymbols() {
+        const grouped = new Intl.NumberFormat(undefined, {minimumFractionDigits: 1});
+        const parts = grouped.formatToParts(-12345.5);
+        const part = (type) => parts.find((p) => p.type === type)?.value ?? '';
+        const plain = new Intl.NumberFormat(undefined, {useGrouping: false});
+        return {
+            decimal: part('decimal'),
+            group: part('group'),
+            minus: part('minusSign'),
+            digits: Array.from({length: 10}, (_, digit) => plain.format(digit)).join(''),
+        };
+    }
+
+    const Pixels = (twips) => `${Math.round(twips / twipsPerPixel)}px`;
+
+    function Place(element, row) {
+        element.id = row.name;
+        element.style.left = Pixels(row.left);
+        element.style.top = Pixels(row.top);
+        element.style.width = Pixels(row.width);
+        element.style.height = Pixels(row.height);
+        if (row.toolTip) {
+            element.title = row.toolTip;
+        }
+        return element;
+    }
+
+    function MakeLabel(row) {
+        const label = Place(document.createElement('div'), row);
+        label.className = 'label';
+        label.textContent = row.caption;
+        return label;
+    }
+
+    function MakeTextBox(row) {
+        const box = Place(document.createElement('input'), row);
+        box.type = 'text';
+        box.className = 'box';
+        box.autocomplete = 'off';
+        box.spellcheck = false;
+        box.inputMode = 'decimal';
+        box.setAttribute('aria-labelledby', row.captionLabel);
+        return box;
+    }
+
+    function MakeButton(row) {
+        const button = Place(document.createElement('button'), row);
+        button.type = 'button';
+        button.className = 'button';
+        button.textContent = row.caption;
+        return button;
+    }
+
+    // Two arrow buttons outside the Tab order; from the keyboard the Up and
+    // Down keys in the X Select box step the setting instead.
+    function MakeStepper(row) {
+        const stepper = Place(document.createElement('div'), row);
+        stepper.className = 'stepper';
+        stepper.setAttribute('role', 'group');
+        stepper.setAttribute('aria-label', tessaly.StepperAccessibleName);
+        stepper.setAttribute('aria-description', tessaly.StepperAccessibleDescription);
+        for (const [className, label, action] of [
+                 ['up', 'Raise X Select one position', 'stepUp'],
+                 ['down', 'Lower X Select one position', 'stepDown']]) {
+            const arrow = document.createElement('button');
+            arrow.type = 'button';
+            arrow.className = className;
+            arrow.tabIndex = -1;
+            arrow.setAttribute('aria-label', label);
+            // A click leaves the focus where it was, so Enter keeps clicking
+            // the default button.
+            arrow.addEventListener('mousedown', (event) => event.preventDefault());
+            arrow.addEventListener('click', () => Act(action));
+            stepper.append(arrow);
+        }
+        return stepper;
+    }
+
+    function MakeFrame(row) {
+        const frame = Place(document.createElement('div'), row);
+        frame.className = 'frame';
+        frame.setAttribute('role', 'group');
+        const caption = document.createElement('span');
+        caption.className = 'frame-caption';
+        caption.id = `${row.name}-caption`;
+        caption.textContent = row.caption;
+        frame.setAttribute('aria-labelledby', caption.id);
+        frame.append(caption);
+        return frame;
+    }
+
+    const Makers = {
+        Label: MakeLabel,
+        TextBox: MakeTextBox,
+        PushButton: MakeButton,
+        Stepper: MakeStepper,
+        Frame: MakeFrame,
+    };
+
+    // Every control from the layout table, in tab-index order, so that the
+    // page's own Tab order is the form's.
+    function BuildForm() {
+        twipsPerPixel = tessaly.TwipsPerPixel;
+        document.getElementById('caption').textContent = tessaly.FormCaption;
+        document.title = tessaly.FormCaption;
+        client.style.width = Pixels(tessaly.FormClientWidthTwips);
+        client.style.height = Pixels(tessaly.FormClientHeightTwips);
+        windowElement.style.width = client.style.width;
+        const rows = tessaly.FormLayout().sort((a, b) => a.tabIndex - b.tabIndex);
+        const frames = rows.filter((row) => row.kind === 'Frame');
+        for (const row of [...frames, ...rows.filter((row) => row.kind !== 'Frame')]) {
+            const element = Makers[row.kind](row);
+            const parent = row.inFrame ? controls.get(tessaly.GuideFrameName) : client;
+            parent.append(element);
+            controls.set(row.name, element);
+        }
+        ConnectControls();
+    }
+
+    function ConnectControls() {
+        controls.get('btn_Start').addEventListener('click', () => Act('start'));
+        controls.get('btn_GmCalc').addEventListener('click', () => Act('calculateTrueGm'));
+        controls.get('btn_Clear').addEventListener('click', () => Act('clear'));
+        controls.get('btn_Quit').addEventListener('click', () => Act('quit'));
+
+        const gm = controls.get('txt_FfTubeGm');
+        gm.addEventListener('input', () => Act('editGm', gm.value));
+
+        const reading = controls.get('txt_PropUMhos');
+        reading.addEventListener('input', () => Act('editReading', reading.value));
+        // Every character typed into the reading box counts as a key, also
+        // Backspace and text from an on-screen keyboard; pasting or dropping
+        // text does not.
+        reading.addEventListener('beforeinput', (event) => {
+            if (!/^insertFrom|^deleteBy/.test(event.inputType)) {
+                Act('readingKey');
+            }
+        });
+        reading.addEventListener('keydown', (event) => {
+            if ((event.ctrlKey || event.metaKey) && event.key.length === 1 && !reading.readOnly) {
+                Act('readingKey');
+            }
+        });
+
+        controls.get('txt_XSwSet').addEventListener('keydown', (event) => {
+            const plain = !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
+            if (plain && (event.key === 'ArrowUp' || event.key === 'ArrowDown')) {
+                event.preventDefault();
+                Act(event.key === 'ArrowUp' ? 'stepUp' : 'stepDown');
+            }
+        });
+
+        client.addEventListener('keydown', FormKey);
+    }
+
+    // The form's keys: Enter clicks the default button (a focused button
+    // clicks itself), Esc does nothing, Tab wraps around inside the form.
+    function FormKey(event) {
+        if (event.key === 'Escape') {
+            event.preventDefault();
+        } else if (event.key === 'Enter' && !(event.target instanceof HTMLButtonElement)) {
+            event.preventDefault();
+            controls.get(defaultButton)?.click();
+        } else if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+            const stops = [...client.querySelectorAll('input, .button')].filter(
+                (element) => !element.disabled);
+            const at = stops.indexOf(document.activeElement);
+            const last = stops.length - 1;
+            if (event.shiftKey ? at <= 0 : at === last) {
+                event.preventDefault();
+                stops[event.shiftKey ? last : 0].focus();
+            }
+        }
+    }
+
+    // One user action through the model, then its record onto the page.
+    function Act(action, text) {
+        if (form === null || messageBox.open) {
+            return;
+        }
+        const view = text === undefined ? form[action]() : form[action](text);
+        if (view.message) {
+            // The message comes first; what the action changed is shown once
+            // the message has been read, as on the desktop.
+            ShowMessage(view.message, () => Show(view));
+        } else {
+            Show(view);
+        }
+    }
+
+    function ShowMessage(text, then) {
+        messageText.textContent = text;
+        messageBox.addEventListener('close', then, {once: true});
+        messageBox.showModal();
+    }
+
+    function Show(view) {
+        for (const box of view.boxes) {
+            const element = controls.get(box.name);
+            if (element.value !== box.text) {
+                element.value = box.text;
+            }
+            element.readOnly = box.readOnly;
+            element.classList.toggle('grey', box.background === 'Grey');
+            element.classList.toggle('white', box.background === 'White');
+            element.classList.toggle('red', box.redText);
+        }
+        for (const button of view.buttons) {
+            controls.get(button.name).disabled = !button.enabled;
+        }
+        controls.get(defaultButton)?.classList.remove('default');
+        defaultButton = view.defaultButton;
+        controls.get(defaultButton)?.classList.add('default');
+        if (view.focus) {
+            controls.get(view.focus)?.focus();
+        }
+        if (view.ends) {
+            End();
+        }
+    }
+
+    // QUIT: the program ends; a page cannot close its tab, so it says so and
+    // offers to start again.
+    function End() {
+        form.delete();
+        form = null;
+        windowElement.hidden = true;
+        ended.hidden = false;
+        document.getElementById('restart').focus();
+    }
+
+    function Begin() {
+        form = new tessaly.TessalyForm(NumberSymbols());
+        ended.hidden = true;
+        windowElement.hidden = false;
+        FitToPage();
+        Show(form.view());
+        controls.get('txt_FfTubeGm').focus();
+    }
+
+    // The whole form scales to the page's width (and height, so that a phone
+    // in landscape shows all of it).
+    function FitToPage() {
+        const width = windowElement.offsetWidth;
+        const height = windowElement.offsetHeight;
+        const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
+        windowElement.style.transform = `scale(${scale})`;
+        document.body.style.height = `${Math.ceil(height * scale)}px`;
+    }
+
+    // The program's script comes after this one in the page.
+    document.addEventListener('DOMContentLoaded', async () => {
+        tessaly = await createTessaly();
+        BuildForm();
+        document.getElementById('restart').addEventListener('click', Begin);
+        window.addEventListener('resize', FitToPage);
+        Begin();
+    });
+})();
