@@ -18,7 +18,7 @@ namespace {
 using emscripten::val;
 
 val Text(std::string_view text) {
-    return val::u8string(std::string(text).c_str());
+    return val(std::string(text));  // std::string goes to JS as UTF-8
 }
 
 const char* KindName(ControlKind kind) {

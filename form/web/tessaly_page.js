@@ -11,8 +11,8 @@
     const messageBox = document.getElementById('message');
     const messageText = document.getElementById('message-text');
 
-    let tessaly = null;  // the compiled module
-    let form = null;     // the model of the running form
+    let tessaly = null;          // the compiled module
+    let form = null;             // the model of the running form
     const controls = new Map();  // control name -> element
     let defaultButton = '';
     let twipsPerPixel = 15;
@@ -60,7 +60,6 @@
         box.autocomplete = 'off';
         box.spellcheck = false;
         box.inputMode = 'decimal';
-        box.setAttribute('aria-labelledby', row.captionLabel);
         return box;
     }
 
@@ -134,6 +133,11 @@
             const parent = row.inFrame ? controls.get(tessaly.GuideFrameName) : client;
             parent.append(element);
             controls.set(row.name, element);
+        }
+        // Screen readers name each box by its caption, runs of blanks closed.
+        for (const row of rows.filter((row) => row.kind === 'TextBox')) {
+            const caption = controls.get(row.captionLabel).textContent;
+            controls.get(row.name).setAttribute('aria-label', caption.replace(/\s+/g, ' ').trim());
         }
         ConnectControls();
     }
@@ -246,13 +250,11 @@
         form.delete();
         form = null;
         windowElement.hidden = true;
-        ended.hidden = false;
-        document.getElementById('restart').focus();
+        WebShell.ShowEnded(ended, Begin);
     }
 
     function Begin() {
         form = new tessaly.TessalyForm(NumberSymbols());
-        ended.hidden = true;
         windowElement.hidden = false;
         FitToPage();
         Show(form.view());
@@ -266,14 +268,13 @@
         const height = windowElement.offsetHeight;
         const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
         windowElement.style.transform = `scale(${scale})`;
-        document.body.style.height = `${Math.ceil(height * scale)}px`;
     }
 
+    WebShell.KeepForOffline('../sw.js');
     // The program's script comes after this one in the page.
     document.addEventListener('DOMContentLoaded', async () => {
         tessaly = await createTessaly();
         BuildForm();
-        document.getElementById('restart').addEventListener('click', Begin);
         window.addEventListener('resize', FitToPage);
         Begin();
     });
