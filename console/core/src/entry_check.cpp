@@ -1,10 +1,14 @@
 #include "korvelin/entry_check.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -234,6 +238,22 @@ bool WithinLimits(const DecimalParts& parts) {
     return true;
 }
 
+// The nearest single to a decimal text; false when it lies past the largest
+// single. The WebAssembly build's C++ library has no from_chars for floating
+// point; there the C library's strtof, which rounds to nearest as well,
+// reads the text (the program never changes the C locale).
+bool ParseSingle(std::string_view text, float& value) {
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(text.data(), text.data() + text.size(), value).ec !=
+           std::errc::result_out_of_range;
+#else
+    const std::string terminated(text);
+    errno = 0;
+    value = std::strtof(terminated.c_str(), nullptr);
+    return !(errno == ERANGE && std::isinf(value));
+#endif
+}
+
 float DecimalValue(std::string_view field, const DecimalParts& parts) {
     if (!parts.mantissaHasDigits) {
         return 0.0f;  // "", "-", "." or "-."
@@ -243,8 +263,7 @@ float DecimalValue(std::string_view field, const DecimalParts& parts) {
     const std::string_view text =
         parts.exponentDigits.empty() ? field.substr(0, parts.mantissaEnd) : field;
     float value = 0.0f;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+    if (!ParseSingle(text, value)) {
         // Only a field at the top of the range gets here: past the largest
         // single it is infinite.
         value = std::numeric_limits<float>::infinity();

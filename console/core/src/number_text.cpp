@@ -3,13 +3,34 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <span>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace korvelin {
 namespace {
 
 constexpr int SignificantDigits = 7;
+
+// `value` printed exactly rounded (to nearest, ties to even, on the exact
+// binary value) in `format` with `precision` digits after the point. The
+// WebAssembly build's C++ library has no to_chars for floating point; there
+// the C library's printf, which rounds exactly the same way, writes it.
+std::string_view PrintExactly(double value, std::chars_format format, int precision,
+                              std::span<char> buffer) {
+#if defined(__cpp_lib_to_chars)
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
+    return {buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())};
+#else
+    const int length =
+        std::snprintf(buffer.data(), buffer.size(),
+                      format == std::chars_format::fixed ? "%.*f" : "%.*e", precision, value);
+    return {buffer.data(), static_cast<std::size_t>(length)};
+#endif
+}
 
 // The text for values a dialogue never prints; kept short and harmless.
 std::string NonFiniteText(float value) {
@@ -30,9 +51,8 @@ RoundedDigits RoundToSignificant(float magnitude) {
     // Scientific form with 6 decimals gives exactly 7 significant digits,
     // rounded to nearest with ties to even on the value the single holds.
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, magnitude,
-                                      std::chars_format::scientific, SignificantDigits - 1);
-    const std::string_view scientific(text, static_cast<std::size_t>(result.ptr - text));
+    const std::string_view scientific =
+        PrintExactly(magnitude, std::chars_format::scientific, SignificantDigits - 1, text);
     // "d.ddddddE+xx"
     RoundedDigits rounded;
     rounded.digits.push_back(scientific[0]);
@@ -97,9 +117,8 @@ FieldDigits RoundHalfAwayFromZero(float magnitude, int decimals) {
     // widening to double printed with 149 decimals is its exact value.
     constexpr int ExactDecimals = 149;
     char text[ExactDecimals + 64];
-    const auto result = std::to_chars(text, text + sizeof text, static_cast<double>(magnitude),
-                                      std::chars_format::fixed, ExactDecimals);
-    const std::string_view exact(text, static_cast<std::size_t>(result.ptr - text));
+    const std::string_view exact =
+        PrintExactly(static_cast<double>(magnitude), std::chars_format::fixed, ExactDecimals, text);
     const std::size_t point = exact.find('.');
 
     // Whole digits followed by the kept decimals, as one digit string. The

@@ -13,11 +13,11 @@
 #include <thread>
 
 #include "korvelin/sdl/display_connection.hpp"
-#include "korvelin/sdl/frame_renderer.hpp"
 #include "korvelin/sdl/key_mapping.hpp"
 #include "korvelin/sdl/quiet_standard_error.hpp"
 #include "korvelin/sdl/sound_device.hpp"
 #include "korvelin/sdl/window_icon.hpp"
+#include "korvelin/shared/frame_renderer.hpp"
 
 namespace korvelin {
 

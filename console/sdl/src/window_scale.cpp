@@ -1,6 +1,6 @@
 #include "korvelin/sdl/window_scale.hpp"
 
-#include "korvelin/sdl/frame_renderer.hpp"
+#include "korvelin/shared/frame_renderer.hpp"
 
 namespace korvelin {
 

@@ -1,4 +1,4 @@
-#include "korvelin/sdl/frame_renderer.hpp"
+#include "korvelin/shared/frame_renderer.hpp"
 
 #include <gtest/gtest.h>
 

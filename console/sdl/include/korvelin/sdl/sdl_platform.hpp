@@ -12,11 +12,11 @@
 
 #include "korvelin/platform.hpp"
 #include "korvelin/screen_buffer.hpp"
-#include "korvelin/sdl/palette.hpp"
 #include "korvelin/sdl/sdl_module.hpp"
 #include "korvelin/sdl/sdl_tone_output.hpp"
 #include "korvelin/sdl/sound_device.hpp"
 #include "korvelin/sdl/window_scale.hpp"
+#include "korvelin/shared/palette.hpp"
 #include "korvelin/type_ahead_buffer.hpp"
 
 struct SDL_Window;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "korvelin/sdl/palette.hpp"
+#include "korvelin/shared/palette.hpp"
 
 namespace korvelin {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "korvelin/screen_buffer.hpp"
-#include "korvelin/sdl/frame_renderer.hpp"
+#include "korvelin/shared/frame_renderer.hpp"
 
 namespace korvelin {
 

@@ -42,7 +42,7 @@ foreach(glyph RANGE 255)
 endforeach()
 
 file(WRITE "${OUTPUT}.tmp" "// Generated at build time from ${FONT}; do not edit.
-#include \"korvelin/sdl/glyphs.hpp\"
+#include \"korvelin/shared/glyphs.hpp\"
 
 namespace korvelin {
 

@@ -1,4 +1,4 @@
-#include "korvelin/sdl/palette.hpp"
+#include "korvelin/shared/palette.hpp"
 
 #include <cstddef>
 #include <limits>

@@ -8,8 +8,8 @@
 #include <span>
 
 #include "korvelin/screen_buffer.hpp"
-#include "korvelin/sdl/glyphs.hpp"
-#include "korvelin/sdl/palette.hpp"
+#include "korvelin/shared/glyphs.hpp"
+#include "korvelin/shared/palette.hpp"
 
 namespace korvelin {
 

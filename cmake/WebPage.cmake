@@ -1,0 +1,104 @@
+# Pages of the browser build (emcmake cmake). Each program adds its page with
+# add_web_page(); web/CMakeLists.txt, added last, makes the site around them:
+# the index page, the service worker that keeps every page for offline use,
+# and the icons.
+#
+# The site (${WEB_SITE_DIR}) holds, for a page NAME:
+#   NAME/index.html             the hosted page (relative paths only)
+#   NAME/NAME.js, NAME.wasm     the program
+#   NAME/manifest.webmanifest   the page as an installable app
+#   NAME.html                   the same page in one file (wasm inlined), for
+#                               opening straight from disk
+
+set(WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+set(WEB_SOURCE_DIR ${CMAKE_SOURCE_DIR}/web)
+set_property(GLOBAL PROPERTY WEB_PAGES "")
+set_property(GLOBAL PROPERTY WEB_PAGE_TARGETS "")
+set_property(GLOBAL PROPERTY WEB_SITE_FILES "")
+
+# Link options every page program shares: no file system, a module that the
+# page starts (and starts again) itself, and the flags Debian's Emscripten
+# needs (no ports; they would download).
+set(WEB_PROGRAM_LINK_OPTIONS
+  -sMODULARIZE=1
+  -sENVIRONMENT=web
+  -sFILESYSTEM=0
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXIT_RUNTIME=1)
+
+# em++ at -O2 and above runs node scripts that need Debian's node modules.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
+# add_web_page(NAME name TITLE text DESCRIPTION text [THEME_COLOR #rrggbb]
+#              SOURCES file... LIBRARIES target... TEMPLATE file ICON file.svg
+#              [STYLES file...] [SCRIPTS file...] [LINK_OPTIONS option...])
+# The program is linked twice from the same sources and libraries: as
+# NAME.js + NAME.wasm for the hosted page (target NAME_web), and with the
+# wasm inlined for the single file (target NAME_web_single_file). The
+# template's placeholders:
+#   @PAGE_TITLE@   @PAGE_STYLES@ (web/shell/page.css and STYLES, inlined)
+#   @PAGE_HEAD@    the hosted page's manifest and icon links
+#   @PAGE_SCRIPTS@ web/shell/page.js and SCRIPTS, inlined, then the program
+function(add_web_page)
+  cmake_parse_arguments(PARSE_ARGV 0 page "" "NAME;TITLE;DESCRIPTION;THEME_COLOR;TEMPLATE;ICON"
+                        "SOURCES;LIBRARIES;STYLES;SCRIPTS;LINK_OPTIONS")
+  foreach(required NAME TITLE DESCRIPTION SOURCES TEMPLATE ICON)
+    if(NOT page_${required})
+      message(FATAL_ERROR "add_web_page: ${required} is missing")
+    endif()
+  endforeach()
+  if(NOT page_THEME_COLOR)
+    set(page_THEME_COLOR "#000000")
+  endif()
+  set(name ${page_NAME})
+  set(page_dir ${WEB_SITE_DIR}/${name})
+  set(styles ${WEB_SOURCE_DIR}/shell/page.css ${page_STYLES})
+  set(scripts ${WEB_SOURCE_DIR}/shell/page.js ${page_SCRIPTS})
+
+  set(program ${name}_web)
+  set(single ${name}_web_single_file)
+  foreach(target ${program} ${single})
+    add_executable(${target} ${page_SOURCES})
+    target_link_libraries(${target} PRIVATE ${page_LIBRARIES})
+    project_warnings(${target})
+    target_link_options(${target} PRIVATE ${WEB_PROGRAM_LINK_OPTIONS} ${page_LINK_OPTIONS})
+  endforeach()
+  set_target_properties(${program} PROPERTIES
+    OUTPUT_NAME ${name} SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${page_dir})
+  set_target_properties(${single} PROPERTIES
+    OUTPUT_NAME ${name} SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/single_file)
+  target_link_options(${single} PRIVATE -sSINGLE_FILE=1)
+
+  # Lists go to the script with "|" between their items.
+  list(JOIN styles "|" style_list)
+  list(JOIN scripts "|" script_list)
+  set(assemble ${CMAKE_COMMAND} -DTEMPLATE=${page_TEMPLATE} -DTITLE=${page_TITLE}
+               -DSTYLES=${style_list} -DSCRIPTS=${script_list})
+  set(assemble_script -P ${WEB_SOURCE_DIR}/cmake/assemble_page.cmake)
+  add_custom_command(
+    OUTPUT ${page_dir}/index.html
+    COMMAND ${assemble} -DOUTPUT=${page_dir}/index.html -DPROGRAM_SOURCE=${name}.js
+            -DMANIFEST=manifest.webmanifest -DICON=../icons/${name}.svg ${assemble_script}
+    DEPENDS ${page_TEMPLATE} ${styles} ${scripts} ${WEB_SOURCE_DIR}/cmake/assemble_page.cmake
+    COMMENT "Assembling the page ${name}/index.html"
+    VERBATIM)
+  add_custom_command(
+    OUTPUT ${WEB_SITE_DIR}/${name}.html
+    COMMAND ${assemble} -DOUTPUT=${WEB_SITE_DIR}/${name}.html
+            -DPROGRAM_FILE=$<TARGET_FILE:${single}> ${assemble_script}
+    DEPENDS ${page_TEMPLATE} ${styles} ${scripts} ${single} ${WEB_SOURCE_DIR}/cmake/assemble_page.cmake
+    COMMENT "Assembling the single-file page ${name}.html"
+    VERBATIM)
+
+  configure_file(${WEB_SOURCE_DIR}/shell/manifest.webmanifest.in ${page_dir}/manifest.webmanifest @ONLY)
+  configure_file(${page_ICON} ${WEB_SITE_DIR}/icons/${name}.svg COPYONLY)
+
+  add_custom_target(${name}_page ALL
+    DEPENDS ${page_dir}/index.html ${WEB_SITE_DIR}/${name}.html ${program})
+
+  set_property(GLOBAL APPEND PROPERTY WEB_PAGES "${name}|${page_TITLE}|${page_DESCRIPTION}")
+  set_property(GLOBAL APPEND PROPERTY WEB_PAGE_TARGETS ${name}_page)
+  set_property(GLOBAL APPEND PROPERTY WEB_SITE_FILES
+    ${name}/ ${name}/index.html ${name}/${name}.js ${name}/${name}.wasm
+    ${name}/manifest.webmanifest icons/${name}.svg ${name}.html)
+endfunction()

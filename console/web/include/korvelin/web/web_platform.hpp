@@ -1,0 +1,45 @@
+// The console program in a browser page, behind the same seam as the window
+// and the terminal: the frame renderer's pixels go to the page's canvas,
+// keys come from the page's keyboard events into the type-ahead buffer, a
+// wait suspends the program (Asyncify) until a key, the cursor's blink or
+// the end of the wait wakes it, the beep plays through Web Audio, and the
+// end of the program tells the page.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "korvelin/platform.hpp"
+#include "korvelin/type_ahead_buffer.hpp"
+
+namespace korvelin {
+
+class WebPlatform final : public Platform {
+public:
+    WebPlatform();
+
+    std::optional<KeyPress> WaitForKey(std::chrono::milliseconds timeout,
+                                       const ScreenBuffer& screen) override;
+    void Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) override;
+    void StartBeep() override;
+    [[noreturn]] void ExitProgram() override;
+
+private:
+    // Draws the screen when it or the cursor's blink changed since the last
+    // frame, and tells the page the new text.
+    void Show(const ScreenBuffer& screen);
+    // Moves what the page received into the type-ahead buffer, oldest first.
+    void TakePageInput();
+    // Suspends until the page has input, or until `deadline` or the next
+    // change of the cursor's blink, whichever comes first.
+    void Sleep(std::chrono::steady_clock::time_point deadline);
+
+    TypeAheadBuffer typeAhead_;
+    std::vector<std::uint32_t> pixels_;  // the frame, 0x00RRGGBB
+    std::vector<std::uint32_t> rgba_;    // the same as the canvas's bytes
+    std::optional<ScreenBuffer> shown_;
+    bool shownBlink_ = false;
+};
+
+}  // namespace korvelin

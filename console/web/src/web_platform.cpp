@@ -1,0 +1,182 @@
+#include "korvelin/web/web_platform.hpp"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "korvelin/shared/code_page_437.hpp"
+#include "korvelin/shared/frame_renderer.hpp"
+#include "korvelin/shared/utf8.hpp"
+#include "korvelin/web/web_keys.hpp"
+
+// The page's side of the seam: Module.page, an object that the page hands to
+// the program when it starts it (web page script korvelin.js).
+// clang-format off
+EM_JS(void, PageDraw, (const std::uint32_t* rgba, int width, int height), {
+    Module.page.draw(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+EM_JS(void, PageShowText, (const char* rows, int cursorRow, int cursorColumn, int reading), {
+    Module.page.showText(UTF8ToString(rows), cursorRow, cursorColumn, reading !== 0);
+});
+EM_ASYNC_JS(void, PageWaitForInput, (double milliseconds), {
+    await Module.page.waitForInput(milliseconds);
+});
+// 0: nothing waiting; 1: a key name; 2: typed text, in `buffer`. 4 is added
+// when Ctrl was held with the key.
+EM_JS(int, PageTakeInput, (char* buffer, int size), {
+    return Module.page.takeInput((text) => stringToUTF8(text, buffer, size));
+});
+EM_JS(void, PageBeep, (), {
+    Module.page.beep();
+});
+// clang-format on
+
+namespace korvelin {
+
+namespace {
+
+constexpr int InputBufferSize = 256;
+
+// The frame's pixel as the canvas's bytes R, G, B, A in memory.
+std::uint32_t CanvasPixel(Pixel pixel) {
+    const std::uint32_t red = (pixel >> 16) & 0xFF;
+    const std::uint32_t green = (pixel >> 8) & 0xFF;
+    const std::uint32_t blue = pixel & 0xFF;
+    return 0xFF000000u | (blue << 16) | (green << 8) | red;
+}
+
+// The cursor blinks with the window's timing: 8 redraws at 30 a second
+// shown, 8 hidden.
+std::uint64_t RedrawCount(std::chrono::steady_clock::time_point time) {
+    const auto sinceStart =
+        std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch());
+    return static_cast<std::uint64_t>(sinceStart.count()) * RedrawsPerSecond / 1000;
+}
+
+std::chrono::steady_clock::time_point NextBlinkChange(std::chrono::steady_clock::time_point now) {
+    const std::uint64_t phaseEnd = (RedrawCount(now) / 8 + 1) * 8;
+    return std::chrono::steady_clock::time_point(std::chrono::milliseconds(
+        static_cast<std::int64_t>((phaseEnd * 1000 + RedrawsPerSecond - 1) / RedrawsPerSecond)));
+}
+
+// The screen's rows as UTF-8 lines, trailing blanks dropped.
+std::string ScreenText(const ScreenBuffer& screen) {
+    std::string text;
+    for (int row = 1; row <= ScreenRows; ++row) {
+        std::u32string line;
+        for (int column = 1; column <= ScreenColumns; ++column) {
+            line += CodePage437ToUnicode(screen.At(row, column).character);
+        }
+        line.erase(line.find_last_not_of(U' ') + 1);
+        for (const char32_t character : line) {
+            text += EncodeUtf8(character);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace
+
+WebPlatform::WebPlatform()
+    : pixels_(static_cast<std::size_t>(FramePixelCount)),
+      rgba_(static_cast<std::size_t>(FramePixelCount)) {}
+
+void WebPlatform::Show(const ScreenBuffer& screen) {
+    const bool blink = CursorBlinkShown(RedrawCount(std::chrono::steady_clock::now()));
+    const bool screenChanged = !shown_ || !(*shown_ == screen);
+    const bool blinkChanged = screen.cursorVisible && blink != shownBlink_;
+    if (!screenChanged && !blinkChanged) {
+        return;
+    }
+    const Frame frame{pixels_, 1};
+    if (screenChanged) {
+        RenderFrame(screen, blink, frame);
+        std::transform(pixels_.begin(), pixels_.end(), rgba_.begin(), CanvasPixel);
+    } else {
+        // Only the cursor's cell: its 8 x 16 pixels.
+        RenderCell(screen, blink, screen.cursorRow, screen.cursorColumn, frame);
+        const auto left = static_cast<std::size_t>((screen.cursorColumn - 1) * GlyphWidth);
+        const auto top = static_cast<std::size_t>((screen.cursorRow - 1) * GlyphHeight);
+        for (std::size_t y = top; y < top + GlyphHeight; ++y) {
+            const auto first = pixels_.begin() + static_cast<std::ptrdiff_t>(y * FrameWidth + left);
+            std::transform(first, first + GlyphWidth,
+                           rgba_.begin() + static_cast<std::ptrdiff_t>(y * FrameWidth + left),
+                           CanvasPixel);
+        }
+    }
+    PageDraw(rgba_.data(), FrameWidth, FrameHeight);
+    if (screenChanged) {
+        PageShowText(ScreenText(screen).c_str(), screen.cursorRow, screen.cursorColumn,
+                     screen.cursorVisible ? 1 : 0);
+    }
+    shown_ = screen;
+    shownBlink_ = blink;
+}
+
+void WebPlatform::TakePageInput() {
+    std::array<char, InputBufferSize> buffer{};
+    for (;;) {
+        const int kind = PageTakeInput(buffer.data(), InputBufferSize);
+        if (kind == 0) {
+            return;
+        }
+        const std::string_view text(buffer.data());
+        if ((kind & 3) == 1) {
+            if (const auto key = KeyFromWebKeyName(text, (kind & 4) != 0)) {
+                typeAhead_.Push(*key);
+            }
+        } else {
+            for (const KeyPress key : KeysFromWebText(text)) {
+                typeAhead_.Push(key);
+            }
+        }
+    }
+}
+
+void WebPlatform::Sleep(std::chrono::steady_clock::time_point deadline) {
+    const auto now = std::chrono::steady_clock::now();
+    const auto until = std::min(deadline, NextBlinkChange(now));
+    const auto milliseconds = std::chrono::duration<double, std::milli>(until - now).count();
+    PageWaitForInput(std::max(0.0, milliseconds));
+}
+
+std::optional<KeyPress> WebPlatform::WaitForKey(std::chrono::milliseconds timeout,
+                                                const ScreenBuffer& screen) {
+    const auto deadline = DeadlineAfter(timeout);
+    for (;;) {
+        TakePageInput();
+        if (auto key = typeAhead_.Pop()) {
+            return key;
+        }
+        Show(screen);
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return std::nullopt;
+        }
+        Sleep(deadline);
+    }
+}
+
+void WebPlatform::Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) {
+    const auto deadline = std::chrono::steady_clock::now() + duration;
+    Show(screen);
+    while (std::chrono::steady_clock::now() < deadline) {
+        Sleep(deadline);
+        TakePageInput();
+        Show(screen);
+    }
+}
+
+void WebPlatform::StartBeep() {
+    PageBeep();
+}
+
+void WebPlatform::ExitProgram() {
+    // The runtime ends and the page's onExit says the program has ended.
+    std::exit(0);
+}
+
+}  // namespace korvelin

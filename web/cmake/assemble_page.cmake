@@ -1,0 +1,49 @@
+# Fills a page template: styles and scripts inlined, then the program either
+# as a script file beside the page (PROGRAM_SOURCE, with MANIFEST and ICON
+# links for the hosted page) or inlined whole (PROGRAM_FILE, for the single
+# file that opens from disk).
+# Run as: cmake -DTEMPLATE=... -DOUTPUT=... -DTITLE=... -DSTYLES=a.css|b.css
+#   -DSCRIPTS=a.js|b.js (-DPROGRAM_SOURCE=name.js -DMANIFEST=... -DICON=...
+#   | -DPROGRAM_FILE=path.js) -P assemble_page.cmake
+
+foreach(var TEMPLATE OUTPUT TITLE STYLES SCRIPTS)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "assemble_page: ${var} is not set")
+  endif()
+endforeach()
+
+string(REPLACE "|" ";" STYLES "${STYLES}")
+string(REPLACE "|" ";" SCRIPTS "${SCRIPTS}")
+
+# Text inside <script> must not close the element early.
+function(inline_script file result)
+  file(READ "${file}" text)
+  string(REPLACE "</script" "<\\/script" text "${text}")
+  set(${result} "<script>\n${text}\n</script>" PARENT_SCOPE)
+endfunction()
+
+set(PAGE_TITLE "${TITLE}")
+set(PAGE_STYLES "")
+foreach(style IN LISTS STYLES)
+  file(READ "${style}" text)
+  string(APPEND PAGE_STYLES "<style>\n${text}</style>\n")
+endforeach()
+set(PAGE_SCRIPTS "")
+foreach(script IN LISTS SCRIPTS)
+  inline_script("${script}" text)
+  string(APPEND PAGE_SCRIPTS "${text}\n")
+endforeach()
+
+set(PAGE_HEAD "")
+if(DEFINED PROGRAM_FILE)
+  inline_script("${PROGRAM_FILE}" text)
+  string(APPEND PAGE_SCRIPTS "${text}")
+elseif(DEFINED PROGRAM_SOURCE)
+  string(APPEND PAGE_SCRIPTS "<script src=\"${PROGRAM_SOURCE}\"></script>")
+  string(APPEND PAGE_HEAD "<link rel=\"manifest\" href=\"${MANIFEST}\">\n"
+         "<link rel=\"icon\" href=\"${ICON}\" type=\"image/svg+xml\">")
+else()
+  message(FATAL_ERROR "assemble_page: PROGRAM_FILE or PROGRAM_SOURCE must be set")
+endif()
+
+configure_file("${TEMPLATE}" "${OUTPUT}" @ONLY)

@@ -1,0 +1,83 @@
+#!/usr/bin/env node
+// A static file server for the site on this machine's loopback address:
+// scripts/start web serves the built site with it, and the browser tests
+// serve it to Chromium. Run as: node web/serve.mjs SITE_DIR [PORT]
+import { createReadStream } from "node:fs";
+import { stat } from "node:fs/promises";
+import http from "node:http";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const contentTypes = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".mjs": "text/javascript; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".wasm": "application/wasm",
+  ".svg": "image/svg+xml",
+  ".png": "image/png",
+  ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
+};
+
+// Resolves with { url, port, close() } once the server listens on
+// 127.0.0.1:port (port 0 takes any free one).
+export function startStaticServer(root, port = 0) {
+  const siteRoot = path.resolve(root);
+  const server = http.createServer(async (request, response) => {
+    const urlPath = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+    let file = path.join(siteRoot, path.normalize(urlPath));
+    if (!file.startsWith(siteRoot)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      let info = await stat(file);
+      if (info.isDirectory()) {
+        if (!urlPath.endsWith("/")) {
+          response.writeHead(301, { Location: `${urlPath}/` }).end();
+          return;
+        }
+        file = path.join(file, "index.html");
+        info = await stat(file);
+      }
+      response.writeHead(200, {
+        "Content-Type": contentTypes[path.extname(file)] ?? "application/octet-stream",
+        "Content-Length": info.size,
+        "Cache-Control": "no-cache",
+      });
+      if (request.method === "HEAD") {
+        response.end();
+      } else {
+        createReadStream(file).pipe(response);
+      }
+    } catch {
+      response.writeHead(404, { "Content-Type": "text/plain" }).end("Not found\n");
+    }
+  });
+  return new Promise((resolve, reject) => {
+    server.once("error", reject);
+    server.listen(port, "127.0.0.1", () => {
+      const { port: actualPort } = server.address();
+      resolve({
+        url: `http://127.0.0.1:${actualPort}/`,
+        port: actualPort,
+        close: () =>
+          new Promise((done) => {
+            server.closeAllConnections();
+            server.close(done);
+          }),
+      });
+    });
+  });
+}
+
+if (process.argv[1] && fileURLToPath(import.meta.url) === path.resolve(process.argv[1])) {
+  const [root, port = "8000"] = process.argv.slice(2);
+  if (!root) {
+    console.error("usage: node web/serve.mjs SITE_DIR [PORT]");
+    process.exit(2);
+  }
+  const { url } = await startStaticServer(root, Number(port));
+  console.log(`Serving ${path.resolve(root)} on ${url} (Ctrl+C stops)`);
+}

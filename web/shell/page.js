@@ -1,0 +1,27 @@
+// What every page shares: keeping the site for offline use, and the notice
+// with which a page says that its program has ended (a page cannot close
+// its own tab) and offers to start it again.
+"use strict";
+
+const WebShell = {
+  // The service worker keeps every file of the site for offline use. It
+  // needs http(s); a page opened from disk (file://) runs without it.
+  KeepForOffline(serviceWorkerUrl) {
+    if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+      navigator.serviceWorker.register(serviceWorkerUrl).catch(() => {});
+    }
+  },
+
+  // Shows the element `notice` (with its button) and calls `restart` when
+  // the button is pressed; the button takes the focus so that Enter or a
+  // tap starts the program again.
+  ShowEnded(notice, restart) {
+    const button = notice.querySelector("button");
+    notice.hidden = false;
+    button.onclick = () => {
+      notice.hidden = true;
+      restart();
+    };
+    button.focus();
+  },
+};
