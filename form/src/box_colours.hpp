@@ -3,17 +3,17 @@
 
 #include <QColor>
 
+#include <cstdint>
+
 class QWidget;
 
 namespace tessaly {
 
-inline constexpr QColor ResultTextColour{255, 0, 0};
-inline constexpr QColor ResultBackground{255, 255, 255};
-
-// The read-outs' grey: the desktop's colour for the border of an active
-// window. Qt has no border role; the active window's own background is the
-// nearest, and shares the border's shade on the classic desktops.
-[[nodiscard]] QColor ReadOutGrey();
+// A colour of the layout table (0x00BBGGRR, or with the top bit set a
+// desktop colour by index) as Qt's colour. The only desktop colour the form
+// uses, an active window's border, has no role in Qt; the active window's
+// own background is the nearest and shares its shade on the classic desktops.
+[[nodiscard]] QColor DesktopColour(std::uint32_t colour);
 
 void SetBackground(QWidget* box, const QColor& colour);
 void SetTextColour(QWidget* box, const QColor& colour);

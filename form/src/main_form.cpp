@@ -1,24 +1,23 @@
 #include "main_form.hpp"
 
 #include "box_colours.hpp"
-#include "display_format.hpp"
 #include "form_font.hpp"
-#include "form_layout.hpp"
+#include "locale_symbols.hpp"
 #include "message_box.hpp"
-#include "number_reading.hpp"
 #include "stepper_bar.hpp"
-#include "x_select_step.hpp"
 
+#include <form_layout.hpp>
+
+#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <optional>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -26,56 +25,29 @@ namespace tessaly {
 
 namespace {
 
-const QString MustClickGmCalc = QStringLiteral("*Must Click TRUE GM CALC.");
-const QString GmNotNumeric = QStringLiteral("Factory Fresh Tube Gm input must be numeric only.");
-const QString GmOutOfRange = QStringLiteral("*Factory-Fresh Tube Gm input must be 375-48,000.");
-const QString ReadingNotNumeric = QStringLiteral("Proportional uMhos input must be numeric only.");
-const QString ReadingOutOfRange = QStringLiteral("*Proportional uMHos input must be 1-3,000).");
-
-constexpr double MinPropUMhos = 1;     // inclusive
-constexpr double MaxPropUMhos = 3000;  // inclusive
-
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// An entry that must be a whole number written with digits only: anything
-// the strict conversion refuses (except the empty text, which goes on to the
-// range test), and any text with a comma or a period.
-bool IsRefusedAsNotNumeric(const QString& entry, const QLocale& locale) {
-    const bool notNumeric = !entry.isEmpty() && !IsNumeric(entry, locale);
-    return notNumeric || entry.contains(u',') || entry.contains(u'.');
+QRect PixelRect(TwipRect twips) {
+    return {TwipsToPixels(twips.left), TwipsToPixels(twips.top), TwipsToPixels(twips.width),
+            TwipsToPixels(twips.height)};
 }
 
-// The factory-fresh Gm of an entry that passed the numeric tests, as the
-// single it is stored in, when it lies within the accepted range.
-std::optional<float> AcceptedFfTubeGm(const QString& entry, const QLocale& locale) {
-    const std::optional<double> value = StrictConversion(entry, locale);
-    if (!value || *value < static_cast<double>(calc::MinFfTubeGm) - 1 ||
-        *value > static_cast<double>(calc::MaxFfTubeGm) + 1) {
-        return std::nullopt;  // far out of range, perhaps beyond any single
+QColor BackgroundColour(Background background) {
+    switch (background) {
+        case Background::Grey:
+            return DesktopColour(ReadOutGrey);
+        case Background::White:
+            return DesktopColour(ResultBackground);
+        case Background::Entry:
+            break;
     }
-    const auto gm = static_cast<float>(*value);
-    if (gm < calc::MinFfTubeGm || gm > calc::MaxFfTubeGm) {
-        return std::nullopt;
-    }
-    return gm;
+    return QApplication::palette().color(QPalette::Active, QPalette::Base);
 }
 
-// The switch position a read-out shows, when it shows one.
-std::optional<float> ShownPosition(const QLineEdit* box, const QLocale& locale,
-                                   std::span<const float> positions) {
-    const std::optional<double> value = StrictConversion(box->text(), locale);
-    if (value) {
-        for (const float position : positions) {
-            if (static_cast<double>(position) == *value) {
-                return position;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
+// Every control the view uses is in the layout table with its kind (the
+// layout test checks it), so the look-up cannot fail.
 template <typename Widget>
 Widget* Child(const QObject* form, std::string_view name) {
     auto* widget = form->findChild<Widget*>(Text(name));
@@ -87,6 +59,7 @@ Widget* Child(const QObject* form, std::string_view name) {
 
 MainForm::MainForm(QWidget* parent)
     : QDialog(parent),
+      model_(LocaleNumberSymbols(QLocale())),
       showMessage_([this](const QString& message) { ShowMessageBox(this, message); }) {
     // A title bar with the icon, the caption and the close box only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -98,9 +71,8 @@ MainForm::MainForm(QWidget* parent)
     setFont(FormFont());
 
     BuildControls();
-    ConnectHandlers();
-    FormCreated();
-    c_.txt_FfTubeGm->setFocus();
+    ConnectActions();
+    Show(model_.Record());
 }
 
 void MainForm::setMessageHandler(MessageHandler handler) {
@@ -110,7 +82,7 @@ void MainForm::setMessageHandler(MessageHandler handler) {
 void MainForm::BuildControls() {
     QGroupBox* frame = nullptr;
     std::vector<std::pair<int, QWidget*>> tabStops;  // tab index, control
-    for (const ControlSpec& control : FormControls()) {
+    for (const ControlRow& control : FormControls()) {
         QWidget* parent = control.inFrame ? static_cast<QWidget*>(frame) : this;
         Q_ASSERT(parent != nullptr);
         QWidget* widget = nullptr;
@@ -128,7 +100,7 @@ void MainForm::BuildControls() {
                 auto* box = new QLineEdit(parent);
                 box->setReadOnly(control.locked);
                 if (control.grey) {
-                    SetBackground(box, ReadOutGrey());
+                    SetBackground(box, DesktopColour(ReadOutGrey));
                 }
                 widget = box;
                 break;
@@ -162,7 +134,7 @@ void MainForm::BuildControls() {
                 break;
         }
         widget->setObjectName(Text(control.name));
-        widget->setGeometry(TwipsToPixels(control.twips));
+        widget->setGeometry(PixelRect(control.twips));
         if (!control.toolTip.empty()) {
             widget->setToolTip(Text(control.toolTip));
         }
@@ -175,38 +147,57 @@ void MainForm::BuildControls() {
         setTabOrder(tabStops[i - 1].second, tabStops[i].second);
     }
     // Screen readers name each entry and read-out box by its caption.
-    for (const ControlSpec& control : FormControls()) {
+    for (const ControlRow& control : FormControls()) {
         if (control.kind == ControlKind::TextBox) {
             const auto* label = Child<QLabel>(this, control.captionLabel);
             Child<QLineEdit>(this, control.name)->setAccessibleName(label->text().simplified());
         }
     }
 
-    c_.txt_FfTubeGm = Child<QLineEdit>(this, "txt_FfTubeGm");
-    c_.txt_MtrFsGm = Child<QLineEdit>(this, "txt_MtrFsGm");
-    c_.txt_FsMtrFfTube = Child<QLineEdit>(this, "txt_FsMtrFfTube");
-    c_.txt_XSwSet = Child<QLineEdit>(this, "txt_XSwSet");
-    c_.txt_Retma65 = Child<QLineEdit>(this, "txt_Retma65");
-    c_.txt_MtrRejVal = Child<QLineEdit>(this, "txt_MtrRejVal");
-    c_.txt_MtrUMhoMult = Child<QLineEdit>(this, "txt_MtrUMhoMult");
-    c_.txt_SigSwSet = Child<QLineEdit>(this, "txt_SigSwSet");
-    c_.txt_PropUMhos = Child<QLineEdit>(this, "txt_PropUMhos");
-    c_.txt_TrueGm = Child<QLineEdit>(this, "txt_TrueGm");
-    c_.btn_GmCalc = Child<QPushButton>(this, "btn_GmCalc");
-    c_.btn_Start = Child<QPushButton>(this, "btn_Start");
-    c_.btn_Clear = Child<QPushButton>(this, "btn_Clear");
-    c_.btn_Quit = Child<QPushButton>(this, "btn_Quit");
-    c_.VScroll1 = Child<StepperBar>(this, "VScroll1");
+    for (std::size_t i = 0; i < BoxCount; ++i) {
+        boxes_[i] = Child<QLineEdit>(this, ControlName(static_cast<Box>(i)));
+    }
+    for (std::size_t i = 0; i < ButtonCount; ++i) {
+        buttons_[i] = Child<QPushButton>(this, ControlName(static_cast<Button>(i)));
+    }
+    VScroll1 = Child<StepperBar>(this, StepperName);
 }
 
-void MainForm::ConnectHandlers() {
-    connect(c_.btn_Start, &QPushButton::clicked, this, &MainForm::StartClicked);
-    connect(c_.VScroll1, &QScrollBar::valueChanged, this, &MainForm::XSelectChanged);
-    connect(c_.btn_GmCalc, &QPushButton::clicked, this, &MainForm::GmCalcClicked);
-    connect(c_.btn_Clear, &QPushButton::clicked, this, &MainForm::ClearClicked);
-    connect(c_.btn_Quit, &QPushButton::clicked, this, &MainForm::QuitClicked);
-    c_.txt_PropUMhos->installEventFilter(this);
-    c_.txt_XSwSet->installEventFilter(this);
+void MainForm::ConnectActions() {
+    // Every change of an entry's text reaches the model: typed, pasted, or
+    // set by assistive technology. The view's own changes are the model's.
+    connect(BoxWidget(Box::txt_FfTubeGm), &QLineEdit::textChanged, this,
+            [this](const QString& text) {
+                if (!showing_) {
+                    Show(model_.EditGmEntry(text.toStdString()));
+                }
+            });
+    connect(BoxWidget(Box::txt_PropUMhos), &QLineEdit::textChanged, this,
+            [this](const QString& text) {
+                if (!showing_) {
+                    Show(model_.EditReading(text.toStdString()));
+                }
+            });
+    connect(ButtonWidget(Button::btn_Start), &QPushButton::clicked, this,
+            [this] { Show(model_.Start()); });
+    connect(ButtonWidget(Button::btn_GmCalc), &QPushButton::clicked, this,
+            [this] { Show(model_.GmCalc()); });
+    connect(ButtonWidget(Button::btn_Clear), &QPushButton::clicked, this,
+            [this] { Show(model_.Clear()); });
+    connect(ButtonWidget(Button::btn_Quit), &QPushButton::clicked, this,
+            [this] { Show(model_.Quit()); });
+    connect(VScroll1, &QScrollBar::valueChanged, this, &MainForm::XSelectMoved);
+    BoxWidget(Box::txt_PropUMhos)->installEventFilter(this);
+    BoxWidget(Box::txt_XSwSet)->installEventFilter(this);
+}
+
+void MainForm::XSelectMoved(int stepperValue) {
+    const FormRecord& record = model_.MoveXSelect(stepperValue);
+    if (!record.message.empty()) {
+        // The box is modal: stop the arrow's auto-repeat behind it.
+        VScroll1->StopRepeat();
+    }
+    Show(record);
 }
 
 void MainForm::keyPressEvent(QKeyEvent* event) {
@@ -221,229 +212,69 @@ void MainForm::keyPressEvent(QKeyEvent* event) {
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
     // The stepper is no Tab stop: from the X Select read-out, Up and Down
     // work its arrows, so the setting can be stepped without a mouse.
-    if (watched == c_.txt_XSwSet && event->type() == QEvent::KeyPress) {
+    if (watched == BoxWidget(Box::txt_XSwSet) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         if (plain && key->key() == Qt::Key_Up) {
-            c_.VScroll1->StepUp();
+            VScroll1->StepUp();
             return true;
         }
         if (plain && key->key() == Qt::Key_Down) {
-            c_.VScroll1->StepDown();
+            VScroll1->StepDown();
             return true;
         }
     }
-    if (watched == c_.txt_PropUMhos && event->type() == QEvent::KeyPress) {
+    if (watched == BoxWidget(Box::txt_PropUMhos) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Enter clicks the default button and Tab moves on; every other key
         // that yields a character counts, Backspace and control keys too.
         const bool movesOrClicks = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
                                    key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (!movesOrClicks && !key->text().isEmpty() && !c_.txt_PropUMhos->isReadOnly()) {
-            ReadingKeyPressed();
+        if (!movesOrClicks && !key->text().isEmpty()) {
+            Show(model_.PressReadingKey());
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void MainForm::ShowMessage(const QString& message) {
-    showMessage_(message);
-}
-
-QString MainForm::Whole(float value) const {
-    return WholeNumberText(static_cast<double>(value), locale_);
-}
-
-void MainForm::FormCreated() {
-    c_.txt_FfTubeGm->setText(QString());
-    c_.txt_PropUMhos->setText(QString());
-    c_.btn_Start->setDefault(true);
-}
-
-// START and the arrows wait while a meter reading typed after START has not
-// been converted by TRUE GM CALC.
-bool MainForm::ReadingPending() const {
-    return StartFlg && LeadingNumberValue(c_.txt_PropUMhos->text()) > 0;
-}
-
-void MainForm::StartClicked() {
-    if (ReadingPending()) {
-        ShowMessage(MustClickGmCalc);
-        return;
+void MainForm::Show(const FormRecord& record) {
+    if (!record.message.empty()) {
+        showMessage_(Text(record.message));
     }
-    const QString entry = c_.txt_FfTubeGm->text();
-    if (IsRefusedAsNotNumeric(entry, locale_)) {
-        ShowMessage(GmNotNumeric);
-        c_.txt_FfTubeGm->clear();
-        return;
+    const QScopedValueRollback showing(showing_, true);
+    for (std::size_t i = 0; i < BoxCount; ++i) {
+        const BoxState& state = record.boxes[i];
+        QLineEdit* box = boxes_[i];
+        // Only a changed text is set: setting it moves the cursor to the end.
+        if (const QString text = Text(state.text); box->text() != text) {
+            box->setText(text);
+        }
+        box->setReadOnly(state.readOnly);
+        SetBackground(box, BackgroundColour(state.background));
+        if (state.redText) {
+            SetTextColour(box, DesktopColour(ResultTextColour));
+        }
     }
-    if (entry.isEmpty()) {
-        ShowMessage(GmOutOfRange);
-        return;
+    for (std::size_t i = 0; i < ButtonCount; ++i) {
+        buttons_[i]->setEnabled(record.enabled[i]);
     }
-    // A refused value is not kept: the arrows go on computing from the tube
-    // last accepted, so the read-outs never mix two tubes.
-    const std::optional<float> gm = AcceptedFfTubeGm(entry, locale_);
-    if (!gm) {
-        ShowMessage(GmOutOfRange);
-        c_.txt_FfTubeGm->clear();
-        return;
+    // Set only when it changes: a button that has the focus stands in as
+    // the default button meanwhile, as Qt's dialogs do.
+    if (shownDefault_ != record.defaultButton) {
+        shownDefault_ = record.defaultButton;
+        ButtonWidget(record.defaultButton)->setDefault(true);
     }
-    setup_ = calc::ComputeSetup(*gm, calc::EvalPrecision::DoubleEval, true);
-    ShowSetup();
-    ArmForm();
-}
-
-void MainForm::ShowSetup() {
-    c_.txt_MtrFsGm->setText(Whole(setup_.MtrFsGm));
-    c_.txt_FsMtrFfTube->setText(Whole(setup_.FsMtrFfTube));
-    c_.txt_XSwSet->setText(PlainNumberText(setup_.XXSwSet, locale_));
-    c_.txt_Retma65->setText(Whole(setup_.Retma65));
-    c_.txt_MtrRejVal->setText(Whole(setup_.MtrRejVal));
-    c_.txt_MtrUMhoMult->setText(MultiplierText(static_cast<double>(setup_.MtrUMhoMult), locale_));
-    c_.txt_SigSwSet->setText(PlainNumberText(setup_.SigSwSet, locale_));
-}
-
-void MainForm::ArmForm() {
-    for (QLineEdit* readOut : {c_.txt_Retma65, c_.txt_MtrFsGm, c_.txt_FsMtrFfTube, c_.txt_XSwSet,
-                               c_.txt_MtrUMhoMult, c_.txt_MtrRejVal, c_.txt_SigSwSet}) {
-        SetTextColour(readOut, ResultTextColour);
-        SetBackground(readOut, ResultBackground);
+    if (record.focus) {
+        BoxWidget(*record.focus)->setFocus();
     }
-    c_.txt_PropUMhos->setReadOnly(false);
-    SetBackground(c_.txt_PropUMhos, ResultBackground);
-    c_.btn_GmCalc->setEnabled(true);
-    c_.btn_Clear->setEnabled(true);
-    EmptyTrueGm();
-    StartFlg = true;
-    c_.btn_GmCalc->setDefault(true);
-    // The new tube's reading starts empty: a reading left from the last tube
-    // would otherwise hold the arrows at once.
-    c_.txt_PropUMhos->clear();
-    c_.txt_PropUMhos->setFocus();
-}
-
-// Runs on every change of the stepper's value, also the one it makes itself
-// when it sets the bar back to rest: that inner run finds the value 0, steps
-// nothing and recomputes; the outer run then recomputes once more. The user
-// sees one step per click.
-void MainForm::XSelectChanged(int stepperValue) {
-    if (ReadingPending()) {
-        // The box is modal: stop the arrow's auto-repeat behind it, then put
-        // the bar back to rest without a second run and a second message.
-        c_.VScroll1->StopRepeat();
-        ShowMessage(MustClickGmCalc);
-        const QSignalBlocker quiet(c_.VScroll1);
-        c_.VScroll1->setValue(0);
-        return;
+    if (VScroll1->value() != record.stepperValue) {
+        // One step per click: returning to rest is no movement of the user's.
+        const QSignalBlocker quiet(VScroll1);
+        VScroll1->setValue(record.stepperValue);
     }
-    const std::optional<float> signal = ShownPosition(c_.txt_SigSwSet, locale_, calc::SigPositions);
-    std::optional<float> xSelect = ShownPosition(c_.txt_XSwSet, locale_, calc::XSelectPositions);
-    if (!signal || !xSelect) {
-        // No tube set up yet (or since CLEAR): nothing to step or recompute.
-        ReturnStepperToRest();
-        return;
+    if (record.ends) {
+        close();
     }
-    const std::optional<float> stepped = SteppedXSelect(*xSelect, stepperValue);
-    if (stepped && *stepped != *xSelect) {
-        xSelect = stepped;
-        c_.txt_XSwSet->setText(PlainNumberText(*xSelect, locale_));
-    }
-    // Any movement, a step or a drag to elsewhere, ends with the bar at rest,
-    // so the next click lands on -1 or 1 again.
-    ReturnStepperToRest();
-
-    // The settings are read from the read-outs, and the tube state follows
-    // what they show. The RETMA figure of START stays as it is.
-    setup_.SigSwSet = *signal;
-    setup_.XXSwSet = *xSelect;
-    const calc::TubeSetup derived = calc::ComputeDerived(setup_, calc::EvalPrecision::DoubleEval);
-    setup_.MtrFsGm = derived.MtrFsGm;
-    setup_.MtrRejVal = derived.MtrRejVal;
-    setup_.FsMtrFfTube = derived.FsMtrFfTube;
-    setup_.MtrUMhoMult = derived.MtrUMhoMult;
-    ShowRecomputedFigures();
-}
-
-void MainForm::ReturnStepperToRest() {
-    c_.VScroll1->setValue(0);  // raises the change event again unless already 0
-}
-
-void MainForm::ShowRecomputedFigures() {
-    c_.txt_MtrFsGm->setText(WholeNumberTextSpaced(static_cast<double>(setup_.MtrFsGm), locale_));
-    c_.txt_MtrRejVal->setText(Whole(setup_.MtrRejVal));
-    c_.txt_FsMtrFfTube->setText(Whole(setup_.FsMtrFfTube));
-    c_.txt_MtrUMhoMult->setText(MultiplierText(static_cast<double>(setup_.MtrUMhoMult), locale_));
-    c_.txt_PropUMhos->setText(QStringLiteral("0"));
-    c_.btn_GmCalc->setEnabled(true);
-    EmptyTrueGm();
-}
-
-// No true Gm stays beside a reading or a setting it was not computed from.
-void MainForm::EmptyTrueGm() {
-    c_.txt_TrueGm->clear();
-    SetBackground(c_.txt_TrueGm, ReadOutGrey());
-}
-
-// A typed meter reading must be converted before the next START.
-void MainForm::ReadingKeyPressed() {
-    c_.btn_Start->setEnabled(false);
-}
-
-void MainForm::GmCalcClicked() {
-    const QString reading = c_.txt_PropUMhos->text();
-    if (IsRefusedAsNotNumeric(reading, locale_)) {
-        ShowMessage(ReadingNotNumeric);
-        c_.txt_PropUMhos->clear();
-        EmptyTrueGm();
-        return;
-    }
-    const double leading = LeadingNumberValue(reading);
-    if (leading < MinPropUMhos || leading > MaxPropUMhos) {
-        ShowMessage(ReadingOutOfRange);
-        EmptyTrueGm();
-        return;
-    }
-    // The multiplier as displayed, four decimals, is what the technician sees.
-    const std::optional<double> PropUMhos = StrictConversion(reading, locale_);
-    const std::optional<double> multiplier = StrictConversion(c_.txt_MtrUMhoMult->text(), locale_);
-    if (!PropUMhos || !multiplier) {
-        return;  // no multiplier before START; the button is disabled then
-    }
-    const double TrueGm = calc::ComputeTrueGm(*PropUMhos, *multiplier);
-    c_.txt_TrueGm->setText(WholeNumberText(TrueGm, locale_));
-    SetBackground(c_.txt_TrueGm, ResultBackground);
-    SetTextColour(c_.txt_TrueGm, ResultTextColour);
-    StartFlg = false;
-    c_.btn_Start->setEnabled(true);
-    c_.txt_FfTubeGm->setFocus();
-}
-
-void MainForm::ClearClicked() {
-    setup_ = calc::TubeSetup{};
-    StartFlg = false;
-    for (QLineEdit* box :
-         {c_.txt_MtrFsGm, c_.txt_MtrRejVal, c_.txt_FsMtrFfTube, c_.txt_MtrUMhoMult, c_.txt_SigSwSet,
-          c_.txt_XSwSet, c_.txt_Retma65, c_.txt_PropUMhos, c_.txt_TrueGm, c_.txt_FfTubeGm}) {
-        box->clear();
-    }
-    for (QLineEdit* box :
-         {c_.txt_Retma65, c_.txt_MtrFsGm, c_.txt_FsMtrFfTube, c_.txt_XSwSet, c_.txt_MtrUMhoMult,
-          c_.txt_MtrRejVal, c_.txt_SigSwSet, c_.txt_PropUMhos, c_.txt_TrueGm}) {
-        SetBackground(box, ReadOutGrey());
-    }
-    // As at start-up, the meter reading waits for the next START.
-    c_.txt_PropUMhos->setReadOnly(true);
-    c_.btn_GmCalc->setEnabled(false);
-    c_.btn_Clear->setEnabled(false);
-    c_.btn_Start->setEnabled(true);
-    c_.txt_FfTubeGm->setFocus();
-    c_.btn_Start->setDefault(true);
-}
-
-// Closing the form ends the program, as its close box does.
-void MainForm::QuitClicked() {
-    close();
 }
 
 }  // namespace tessaly

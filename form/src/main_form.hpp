@@ -1,16 +1,17 @@
-// Tessaly's one window: the factory-fresh Gm entry, the read-outs of the
-// switch settings and figures, the X Select stepper, the meter-reading entry
-// with its true Gm, and the START, TRUE GM CALC, CLEAR and QUIT buttons.
+// Tessaly's one window, a view of the form model: it builds the controls
+// from the layout table, turns each widget event into a model action and
+// shows the record the model gives back.
 #pragma once
 
-#include <calc/tube_setup.hpp>
+#include <form_model.hpp>
 
 #include <QDialog>
 #include <QLocale>
 
+#include <array>
 #include <functional>
+#include <optional>
 
-class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
@@ -25,8 +26,9 @@ public:
     // Receives each message for the user; the form waits until it returns.
     using MessageHandler = std::function<void(const QString& message)>;
 
-    // Builds every control in its start-up state and runs the form-creation
-    // handler. Messages go to a modal message box.
+    // Builds every control and shows the form model's start-up record,
+    // reading and writing numbers in the default locale. Messages go to a
+    // modal message box.
     explicit MainForm(QWidget* parent = nullptr);
 
     // Replaces the message box, for example to record messages in tests.
@@ -37,55 +39,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The controls the handlers use, named as on the form.
-    struct Controls {
-        QLineEdit* txt_FfTubeGm = nullptr;
-        QLineEdit* txt_MtrFsGm = nullptr;
-        QLineEdit* txt_FsMtrFfTube = nullptr;
-        QLineEdit* txt_XSwSet = nullptr;
-        QLineEdit* txt_Retma65 = nullptr;
-        QLineEdit* txt_MtrRejVal = nullptr;
-        QLineEdit* txt_MtrUMhoMult = nullptr;
-        QLineEdit* txt_SigSwSet = nullptr;
-        QLineEdit* txt_PropUMhos = nullptr;
-        QLineEdit* txt_TrueGm = nullptr;
-        QPushButton* btn_GmCalc = nullptr;
-        QPushButton* btn_Start = nullptr;
-        QPushButton* btn_Clear = nullptr;
-        QPushButton* btn_Quit = nullptr;
-        StepperBar* VScroll1 = nullptr;
-    };
-
     void BuildControls();
-    void ConnectHandlers();
+    void ConnectActions();
+    void XSelectMoved(int stepperValue);
 
-    // Handlers.
-    void FormCreated();
-    bool ReadingPending() const;
-    void StartClicked();
-    void XSelectChanged(int stepperValue);
-    void ReadingKeyPressed();
-    void GmCalcClicked();
-    void ClearClicked();
-    void QuitClicked();
+    // Shows the record of the last action: its message first, then every
+    // box, button, the default button, the focus and the stepper.
+    void Show(const FormRecord& record);
 
-    // Steps of the handlers.
-    void ShowSetup();
-    void ArmForm();
-    void ReturnStepperToRest();
-    void ShowRecomputedFigures();
-    void EmptyTrueGm();
+    QLineEdit* BoxWidget(Box box) const { return boxes_[static_cast<std::size_t>(box)]; }
+    QPushButton* ButtonWidget(Button button) const {
+        return buttons_[static_cast<std::size_t>(button)];
+    }
 
-    void ShowMessage(const QString& message);
-    QString Whole(float value) const;
-
-    Controls c_;
-    QLocale locale_;
+    FormModel model_;
     MessageHandler showMessage_;
-
-    // Form state: one tube's figures and whether a meter reading is awaited.
-    calc::TubeSetup setup_{};
-    bool StartFlg = false;
+    std::array<QLineEdit*, BoxCount> boxes_{};
+    std::array<QPushButton*, ButtonCount> buttons_{};
+    StepperBar* VScroll1 = nullptr;
+    std::optional<Button> shownDefault_;
+    bool showing_ = false;  // the record is being shown: its texts are no edits
 };
 
 }  // namespace tessaly

@@ -4,11 +4,6 @@
 
 namespace tessaly {
 
-QRect TwipsToPixels(TwipRect twips) {
-    return {TwipsToPixels(twips.left), TwipsToPixels(twips.top), TwipsToPixels(twips.width),
-            TwipsToPixels(twips.height)};
-}
-
 namespace {
 
 using enum ControlKind;
@@ -26,9 +21,9 @@ constexpr std::string_view TrueGmTip =
     "Calculated tube Gm (based on entered Proportional uMhos value).";
 
 // Builders for each kind of row; every field left out keeps its default.
-constexpr ControlSpec Control(ControlKind kind, std::string_view name, int tabIndex,
-                              TwipRect twips) {
-    ControlSpec control;
+constexpr ControlRow Control(ControlKind kind, std::string_view name, int tabIndex,
+                             TwipRect twips) {
+    ControlRow control;
     control.kind = kind;
     control.name = name;
     control.tabIndex = tabIndex;
@@ -36,42 +31,42 @@ constexpr ControlSpec Control(ControlKind kind, std::string_view name, int tabIn
     return control;
 }
 
-constexpr ControlSpec EntryBox(std::string_view name, int tabIndex, TwipRect twips,
-                               std::string_view toolTip, std::string_view captionLabel) {
-    ControlSpec control = Control(TextBox, name, tabIndex, twips);
+constexpr ControlRow EntryBox(std::string_view name, int tabIndex, TwipRect twips,
+                              std::string_view toolTip, std::string_view captionLabel) {
+    ControlRow control = Control(TextBox, name, tabIndex, twips);
     control.toolTip = toolTip;
     control.captionLabel = captionLabel;
     return control;
 }
 
 // Read-out boxes: read-only and grey at start-up.
-constexpr ControlSpec ReadOut(std::string_view name, int tabIndex, TwipRect twips,
-                              std::string_view toolTip, std::string_view captionLabel) {
-    ControlSpec control = EntryBox(name, tabIndex, twips, toolTip, captionLabel);
+constexpr ControlRow ReadOut(std::string_view name, int tabIndex, TwipRect twips,
+                             std::string_view toolTip, std::string_view captionLabel) {
+    ControlRow control = EntryBox(name, tabIndex, twips, toolTip, captionLabel);
     control.locked = true;
     control.grey = true;
     return control;
 }
 
-constexpr ControlSpec Caption(std::string_view name, int tabIndex, TwipRect twips,
-                              std::string_view caption, std::string_view toolTip) {
-    ControlSpec control = Control(Label, name, tabIndex, twips);
+constexpr ControlRow Caption(std::string_view name, int tabIndex, TwipRect twips,
+                             std::string_view caption, std::string_view toolTip) {
+    ControlRow control = Control(Label, name, tabIndex, twips);
     control.caption = caption;
     control.toolTip = toolTip;
     return control;
 }
 
-constexpr ControlSpec GuideLine(std::string_view name, int tabIndex, TwipRect twips,
-                                std::string_view caption, std::string_view toolTip = {}) {
-    ControlSpec control = Caption(name, tabIndex, twips, caption, toolTip);
+constexpr ControlRow GuideLine(std::string_view name, int tabIndex, TwipRect twips,
+                               std::string_view caption, std::string_view toolTip = {}) {
+    ControlRow control = Caption(name, tabIndex, twips, caption, toolTip);
     control.inFrame = true;
     return control;
 }
 
-constexpr ControlSpec Button(std::string_view name, int tabIndex, TwipRect twips,
-                             std::string_view caption, std::string_view toolTip, bool enabled,
-                             bool isDefault = false) {
-    ControlSpec control = Control(PushButton, name, tabIndex, twips);
+constexpr ControlRow Button(std::string_view name, int tabIndex, TwipRect twips,
+                            std::string_view caption, std::string_view toolTip, bool enabled,
+                            bool isDefault = false) {
+    ControlRow control = Control(PushButton, name, tabIndex, twips);
     control.caption = caption;
     control.toolTip = toolTip;
     control.enabled = enabled;
@@ -79,9 +74,9 @@ constexpr ControlSpec Button(std::string_view name, int tabIndex, TwipRect twips
     return control;
 }
 
-constexpr ControlSpec GroupFrame(std::string_view name, int tabIndex, TwipRect twips,
-                                 std::string_view caption) {
-    ControlSpec control = Control(Frame, name, tabIndex, twips);
+constexpr ControlRow GroupFrame(std::string_view name, int tabIndex, TwipRect twips,
+                                std::string_view caption) {
+    ControlRow control = Control(Frame, name, tabIndex, twips);
     control.caption = caption;
     return control;
 }
@@ -148,7 +143,7 @@ constexpr std::array Controls{
               "uMhos\" text box."),
     GuideLine("Label16", 29, {120, 5040, 5535, 255},
               "7. Also see ToolTip text for helpful information."),
-    Control(Stepper, "VScroll1", 30, {2880, 5160, 255, 615}),
+    Control(Stepper, StepperName, 30, {2880, 5160, 255, 615}),
     GuideLine("Label15", 32, {120, 4680, 5655, 375},
               "6. Click \"TRUE GM CALC\" to compute \"True Gm\"."),
     Caption("Label17", 33, {480, 1080, 2415, 255}, " (From Tube Manual)", FfTubeGmTip),
@@ -161,7 +156,7 @@ constexpr std::array Controls{
 
 }  // namespace
 
-std::span<const ControlSpec> FormControls() {
+std::span<const ControlRow> FormControls() {
     return Controls;
 }
 

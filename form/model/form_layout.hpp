@@ -1,9 +1,9 @@
 // The main form's controls as data: kind, name, tab index, geometry in twips,
-// caption, tooltip and start-up state. The form is built from this table.
+// caption, tooltip and start-up state, with the window's caption, size and
+// colours. Every view of the form is built from this table.
 #pragma once
 
-#include <QRect>
-
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -23,15 +23,13 @@ struct TwipRect {
     int height = 0;
 };
 
-[[nodiscard]] QRect TwipsToPixels(TwipRect twips);
-
 inline constexpr std::string_view FormCaption = "TT-1B Setup and Gm Computation Program";
 inline constexpr int FormClientWidthTwips = 16230;  // 1082 pixels
 inline constexpr int FormClientHeightTwips = 6000;  // 400 pixels
 
 enum class ControlKind { Label, TextBox, PushButton, Stepper, Frame };
 
-struct ControlSpec {
+struct ControlRow {
     ControlKind kind = ControlKind::Label;
     std::string_view name;
     int tabIndex = 0;
@@ -50,13 +48,20 @@ struct ControlSpec {
 
 // Every control. The frame comes before the labels it holds; the Tab key
 // visits the controls that take the focus in increasing tab index.
-[[nodiscard]] std::span<const ControlSpec> FormControls();
+[[nodiscard]] std::span<const ControlRow> FormControls();
+
+// Colours as 0x00BBGGRR, or with the top bit set a desktop colour by index.
+inline constexpr std::uint32_t ResultTextColour = 0x000000FF;  // red
+inline constexpr std::uint32_t ResultBackground = 0x00FFFFFF;  // white
+// The read-outs' grey: the desktop's colour of an active window's border.
+inline constexpr std::uint32_t ReadOutGrey = 0x8000000A;
 
 // The operating guide's frame, parent of the controls marked inFrame.
 inline constexpr std::string_view GuideFrameName = "Frame1";
 
 // The X Select stepper: a vertical scroll bar resting at 0 in the middle of
 // its range; its arrows move it by 1.
+inline constexpr std::string_view StepperName = "VScroll1";
 inline constexpr int StepperMinimum = -32000;
 inline constexpr int StepperMaximum = 32000;
 inline constexpr int StepperSmallChange = 1;

@@ -1,14 +1,20 @@
 #include "display_format.hpp"
 
+#include "test_locales.hpp"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 namespace tessaly {
 namespace {
 
-const QLocale English(QLocale::English, QLocale::UnitedStates);
-const QLocale German(QLocale::German, QLocale::Germany);
+using test::Egyptian;
+using test::English;
+using test::French;
+using test::German;
+using test::Persian;
 
 struct WholeCase {
     double value;
@@ -24,9 +30,7 @@ class WholeNumber : public testing::TestWithParam<WholeCase> {};
 
 TEST_P(WholeNumber, RoundsHalvesAwayFromZeroAndGroups) {
     const WholeCase& c = GetParam();
-    EXPECT_EQ(WholeNumberText(c.value, English), QString::fromUtf8(c.expected)) << c.value;
-    EXPECT_EQ(WholeNumberTextSpaced(c.value, English), QString::fromUtf8(c.expected) + u' ')
-        << c.value;
+    EXPECT_EQ(WholeNumberText(c.value, English()), c.expected) << c.value;
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, WholeNumber,
@@ -39,11 +43,6 @@ INSTANTIATE_TEST_SUITE_P(Values, WholeNumber,
                                          // A value that rounds to 0 shows nothing.
                                          WholeCase{0, ""}, WholeCase{0.4287, ""},
                                          WholeCase{0.4999, ""}, WholeCase{-0.4, ""}));
-
-TEST(WholeNumber, GroupsWithTheLocaleSeparatorEvenInTheCLocale) {
-    EXPECT_EQ(WholeNumberText(6000, German), QStringLiteral("6.000"));
-    EXPECT_EQ(WholeNumberText(6000, QLocale::c()), QStringLiteral("6,000"));
-}
 
 struct MultiplierCase {
     double value;
@@ -59,7 +58,9 @@ class Multiplier : public testing::TestWithParam<MultiplierCase> {};
 
 TEST_P(Multiplier, ShowsFourDecimals) {
     const MultiplierCase& c = GetParam();
-    EXPECT_EQ(MultiplierText(c.value, English), QString::fromUtf8(c.expected)) << c.value;
+    EXPECT_EQ(MultiplierText(c.value, English()), c.expected) << c.value;
+    // The figure as shown is the number its text reads as.
+    EXPECT_EQ(MultiplierAsShown(c.value), std::stod(c.expected)) << c.value;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,19 +72,46 @@ INSTANTIATE_TEST_SUITE_P(
                     // An exact tie goes away from zero; no grouping.
                     MultiplierCase{0.03125, "0.0313"}, MultiplierCase{12345.5, "12345.5000"}));
 
-TEST(Multiplier, UsesTheLocaleDecimalSeparator) {
-    EXPECT_EQ(MultiplierText(2, German), QStringLiteral("2,0000"));
-    EXPECT_EQ(MultiplierText(12345.5, German), QStringLiteral("12345,5000"));
+TEST(PlainNumber, IsTheShortestTextOfTheSingle) {
+    EXPECT_EQ(PlainNumberText(0.5f, English()), "0.5");
+    EXPECT_EQ(PlainNumberText(3, English()), "3");
+    EXPECT_EQ(PlainNumberText(8, English()), "8");
+    EXPECT_EQ(PlainNumberText(0.1f, English()), "0.1");
+    EXPECT_EQ(PlainNumberText(12345, English()), "12345");
 }
 
-TEST(PlainNumber, IsTheShortestTextOfTheSingle) {
-    EXPECT_EQ(PlainNumberText(0.5f, English), QStringLiteral("0.5"));
-    EXPECT_EQ(PlainNumberText(3, English), QStringLiteral("3"));
-    EXPECT_EQ(PlainNumberText(8, English), QStringLiteral("8"));
-    EXPECT_EQ(PlainNumberText(0.1f, English), QStringLiteral("0.1"));
-    EXPECT_EQ(PlainNumberText(12345, English), QStringLiteral("12345"));
-    EXPECT_EQ(PlainNumberText(0.5f, German), QStringLiteral("0,5"));
+// Each format in each locale: its own signs and digits, as the desktop's
+// locale data writes them.
+struct LocaleCase {
+    const char* locale;
+    NumberSymbols symbols;
+    const char* whole6000;
+    const char* multiplier;  // 2.6666667
+    const char* half;        // 0.5 as a switch setting
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* out) {
+    *out << c.locale;
 }
+
+class FormatsInLocale : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(FormatsInLocale, UseTheLocaleSymbolsAndDigits) {
+    const LocaleCase& c = GetParam();
+    EXPECT_EQ(WholeNumberText(6000, c.symbols), c.whole6000);
+    EXPECT_EQ(MultiplierText(8.0f / 3.0f, c.symbols), c.multiplier);
+    EXPECT_EQ(PlainNumberText(0.5f, c.symbols), c.half);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, FormatsInLocale,
+    testing::Values(LocaleCase{"en_US", English(), "6,000", "2.6667", "0.5"},
+                    LocaleCase{"de_DE", German(), "6.000", "2,6667", "0,5"},
+                    LocaleCase{"fr_FR", French(), "6\u202F000", "2,6667", "0,5"},
+                    LocaleCase{"ar_EG", Egyptian(), "\u0666\u066C\u0660\u0660\u0660",
+                               "\u0662\u066B\u0666\u0666\u0666\u0667", "\u0660\u066B\u0665"},
+                    LocaleCase{"fa_IR", Persian(), "\u06F6\u066C\u06F0\u06F0\u06F0",
+                               "\u06F2\u066B\u06F6\u06F6\u06F6\u06F7", "\u06F0\u066B\u06F5"}));
 
 }  // namespace
 }  // namespace tessaly

@@ -1,0 +1,78 @@
+#include "display_format.hpp"
+
+#include "ascii_number.hpp"
+
+#include <cmath>
+#include <string_view>
+
+namespace tessaly {
+
+namespace {
+
+// An ASCII number text ("-1234.5") in the locale's symbols and digits,
+// grouped in threes when asked.
+std::string Localized(std::string_view ascii, const NumberSymbols& symbols, bool grouped) {
+    std::string result;
+    if (ascii.starts_with('-')) {
+        result += symbols.minus;
+        ascii.remove_prefix(1);
+    }
+    const std::size_t integerDigits = std::min(ascii.find('.'), ascii.size());
+    for (std::size_t i = 0; i < ascii.size(); ++i) {
+        const char c = ascii[i];
+        if (c >= '0' && c <= '9') {
+            if (grouped && i > 0 && i < integerDigits && (integerDigits - i) % 3 == 0) {
+                result += symbols.group;
+            }
+            result += symbols.digits[static_cast<std::size_t>(c - '0')];
+        } else if (c == '.') {
+            result += symbols.decimal;
+        } else {
+            result += c;  // "inf" or "nan"
+        }
+    }
+    return result;
+}
+
+// The four-decimal text of the multiplier format, in ASCII. An exact half
+// in the fifth decimal (a multiple of 1/32 with an odd count) is rounded
+// away from zero; every other value is rounded to the nearest.
+std::string MultiplierAscii(double value) {
+    const double thirtySeconds = value * 32;  // exact: a power of two
+    if (std::fabs(thirtySeconds) < 0x1p30 && thirtySeconds == std::trunc(thirtySeconds) &&
+        std::fmod(thirtySeconds, 2) != 0) {
+        const double away = std::copysign(0.00001, value);  // the half pushed outward
+        return ascii::FixedText(value + away, 4);
+    }
+    return ascii::FixedText(value, 4);
+}
+
+}  // namespace
+
+std::string WholeNumberText(double value, const NumberSymbols& symbols) {
+    const double rounded = std::round(value);  // halves away from zero
+    if (rounded == 0.0) {
+        return {};
+    }
+    return Localized(ascii::FixedText(rounded, 0), symbols, true);
+}
+
+std::string MultiplierText(double value, const NumberSymbols& symbols) {
+    return Localized(MultiplierAscii(value), symbols, false);
+}
+
+double MultiplierAsShown(double value) {
+    const std::string shown = MultiplierAscii(value);
+    const bool negative = shown.starts_with('-');
+    if (!std::isfinite(value)) {
+        return value;
+    }
+    const double magnitude = ascii::ReadNumber(negative ? shown.substr(1) : shown).value;
+    return negative ? -magnitude : magnitude;
+}
+
+std::string PlainNumberText(float value, const NumberSymbols& symbols) {
+    return Localized(ascii::ShortestFixedText(value), symbols, false);
+}
+
+}  // namespace tessaly

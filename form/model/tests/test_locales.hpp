@@ -1,0 +1,55 @@
+// Number symbols of the locales the tests use, as the desktop's locale data
+// gives them.
+#pragma once
+
+#include <number_symbols.hpp>
+
+namespace tessaly::test {
+
+inline NumberSymbols DigitsFrom(NumberSymbols symbols, char32_t zero) {
+    for (char32_t d = 0; d < 10; ++d) {
+        const char32_t c = zero + d;  // two bytes in UTF-8 for these scripts
+        symbols.digits[d] = {static_cast<char>(0xC0 | (c >> 6)),
+                             static_cast<char>(0x80 | (c & 0x3F))};
+    }
+    return symbols;
+}
+
+inline NumberSymbols English() {
+    return {};
+}
+
+inline NumberSymbols German() {
+    NumberSymbols symbols;
+    symbols.decimal = ",";
+    symbols.group = ".";
+    return symbols;
+}
+
+// The group sign is a narrow no-break space.
+inline NumberSymbols French() {
+    NumberSymbols symbols;
+    symbols.decimal = ",";
+    symbols.group = "\u202F";
+    return symbols;
+}
+
+// Arabic-Indic digits, the Arabic decimal and thousands signs.
+inline NumberSymbols Egyptian() {
+    NumberSymbols symbols;
+    symbols.decimal = "\u066B";
+    symbols.group = "\u066C";
+    symbols.minus = "\u061C-";
+    return DigitsFrom(symbols, U'\u0660');
+}
+
+// Extended Arabic-Indic (Persian) digits.
+inline NumberSymbols Persian() {
+    NumberSymbols symbols;
+    symbols.decimal = "\u066B";
+    symbols.group = "\u066C";
+    symbols.minus = "\u200E\u2212";
+    return DigitsFrom(symbols, U'\u06F0');
+}
+
+}  // namespace tessaly::test
