@@ -4,7 +4,7 @@
 // file only draws, collects input and shows messages.
 'use strict';
 
-(() => {
+const TessalyPage = (() => {
     const windowElement = document.getElementById('window');
     const client = document.getElementById('client');
     const ended = document.getElementById('ended');
@@ -270,12 +270,13 @@
         windowElement.style.transform = `scale(${scale})`;
     }
 
-    WebShell.KeepForOffline('../sw.js');
-    // The program's script comes after this one in the page.
-    document.addEventListener('DOMContentLoaded', async () => {
+    // Loads the program, builds the form and starts it.
+    async function Start() {
         tessaly = await createTessaly();
         BuildForm();
         window.addEventListener('resize', FitToPage);
         Begin();
-    });
+    }
+
+    return {Start};
 })();
