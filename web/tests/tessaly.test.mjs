@@ -243,21 +243,32 @@ test("QUIT ends the program; the page says so and starts it again", async () => 
 });
 
 test("read-outs and entries follow the number symbols of the browser's language", async () => {
-  // Language, factory-fresh Gm typed, read-outs, reading typed, true Gm.
+  // Language; factory-fresh Gm 5000 and 48000 and the reading 1500 typed in
+  // its digits; then what the form shows: full scale 6000, multiplier 8/3,
+  // X Select 0.5 (the texts of the model's own locale table) and the true
+  // Gm 1500 × 16.
   const locales = [
-    ["de-DE", "5000", ["4", "8", "6.000", "83", "3.250", "1.625", "2,0000"], "1500", "3.000"],
-    ["ar-EG", "٥٠٠٠", ["٤", "٨", "٦٬٠٠٠", "٨٣", "٣٬٢٥٠", "١٬٦٢٥", "٢٫٠٠٠٠"], "١٥٠٠", "٣٬٠٠٠"],
+    ["de-DE", "5000", "48000", "1500", "6.000", "2,6667", "0,5", "24.000"],
+    ["ar-EG", "٥٠٠٠", "٤٨٠٠٠", "١٥٠٠", "٦٬٠٠٠", "٢٫٦٦٦٧", "٠٫٥", "٢٤٬٠٠٠"],
   ];
-  for (const [locale, entry, expected, reading, trueGm] of locales) {
+  for (const [locale, gm, highGm, reading, fullScale, multiplier, half, trueGm] of locales) {
     const page = await browser.newPage();
     const session = await page.createCDPSession();
     await session.send("Emulation.setLocaleOverride", { locale });
     await page.goto(formUrl());
     await waitForForm(page);
-    await page.keyboard.type(entry);
+    await page.keyboard.type(gm);
     await page.keyboard.press("Enter");
-    assert.deepEqual(texts(await shown(page), readOuts), expected, locale);
+    assert.equal((await shown(page)).boxes.txt_MtrFsGm.text, fullScale, locale);
+    await page.click("#VScroll1 .down");
+    assert.equal((await shown(page)).boxes.txt_MtrUMhoMult.text, multiplier, locale);
+    await typeInto(page, "txt_FfTubeGm", highGm);
+    await page.click("#btn_Start");
+    assert.equal((await shown(page)).boxes.txt_XSwSet.text, half, locale);
+    // A reading in the locale's digits holds the arrows as one in ASCII does.
     await page.keyboard.type(reading);
+    await page.click("#VScroll1 .up");
+    assert.equal(await dismissMessage(page), "*Must Click TRUE GM CALC.", locale);
     await page.keyboard.press("Enter");
     assert.equal((await shown(page)).boxes.txt_TrueGm.text, trueGm, locale);
     await page.close();
@@ -348,7 +359,7 @@ test("the accessibility tree names every control, marks read-outs read-only, and
   );
   assert.equal((await node("#Frame1")).name, "Program Operating Guide");
 
-  await page.click("#btn_Start");
+  await page.keyboard.press("Enter");  // START with the entry empty
   await page.waitForSelector("#message[open]");
   const dialog = await node("#message");
   assert.deepEqual(
