@@ -64,15 +64,18 @@ async function startClickTimes(browser, url) {
   await page.keyboard.type("5000");
   await page.evaluate(() => {
     window.clickTimes = [];
+    window.handledTimes = [];
+    // Before the page's own handler: the frame after it shows the record
+    // that the handler put into the boxes.
     document.getElementById("btn_Start").addEventListener(
       "click",
       (event) => {
-        // Runs before the page's own handler; the frame after it shows the
-        // record that handler put into the boxes.
         requestAnimationFrame(() => setTimeout(() => window.clickTimes.push(performance.now() - event.timeStamp)));
       },
       { capture: true },
     );
+    // After it, as the click bubbles up: the record is in the boxes.
+    window.addEventListener("click", (event) => window.handledTimes.push(performance.now() - event.timeStamp));
   });
   for (let click = 0; click < clicks; ++click) {
     await page.click("#btn_Start");
@@ -82,7 +85,7 @@ async function startClickTimes(browser, url) {
   if (shown !== "6,000") {
     throw new Error(`START showed "${shown}", not "6,000"`);
   }
-  const times = await page.evaluate(() => window.clickTimes);
+  const times = await page.evaluate(() => ({ drawn: window.clickTimes, handled: window.handledTimes }));
   await page.close();
   return times;
 }
@@ -115,12 +118,9 @@ try {
     rows.push([`navigation → floor page drawn (ms, median of ${runs})`, median(floorTimes).toFixed(1), ""]);
     rows.push(["form / floor", ratio.toFixed(2), "≤ 1.2"]);
   }
-  rows.push([
-    `START click → read-outs drawn (ms, p99 of ${clicks})`,
-    percentile(clickTimes, 99).toFixed(1),
-    "≤ 16",
-  ]);
-  rows.push([`START click → read-outs drawn (ms, median)`, median(clickTimes).toFixed(1), ""]);
+  rows.push([`START click → record in the boxes (ms, p99 of ${clicks})`, percentile(clickTimes.handled, 99).toFixed(1), ""]);
+  rows.push([`START click → read-outs drawn (ms, p99 of ${clicks})`, percentile(clickTimes.drawn, 99).toFixed(1), "≤ 16"]);
+  rows.push(["START click → read-outs drawn (ms, median)", median(clickTimes.drawn).toFixed(1), ""]);
   console.log("| figure | value | target |\n|---|---|---|");
   for (const [figure, value, target] of rows) {
     console.log(`| ${figure} | ${value} | ${target} |`);

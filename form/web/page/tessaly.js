@@ -266,7 +266,10 @@ const TessalyPage = (() => {
     function FitToPage() {
         const width = windowElement.offsetWidth;
         const height = windowElement.offsetHeight;
-        const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
+        // The root element's client size: the viewport without scroll bars,
+        // and on a phone not widened by the unscaled form.
+        const viewport = document.documentElement;
+        const scale = Math.min(viewport.clientWidth / width, viewport.clientHeight / height);
         windowElement.style.transform = `scale(${scale})`;
     }
 
