@@ -16,6 +16,7 @@ const TessalyPage = (() => {
     const controls = new Map();  // control name -> element
     let defaultButton = '';
     let twipsPerPixel = 15;
+    let symbols = null;  // the number symbols of the browser's language
 
     // The number symbols of the browser's language, as the model reads and
     // writes numbers with them.
@@ -254,7 +255,7 @@ const TessalyPage = (() => {
     }
 
     function Begin() {
-        form = new tessaly.TessalyForm(NumberSymbols());
+        form = new tessaly.TessalyForm(symbols);
         windowElement.hidden = false;
         FitToPage();
         Show(form.view());
@@ -275,7 +276,12 @@ const TessalyPage = (() => {
 
     // Loads the program, builds the form and starts it.
     async function Start() {
-        tessaly = await createTessaly();
+        // The browser loads its locale data for the first number format it
+        // makes, which takes a while: that runs while the program downloads
+        // and compiles.
+        const loading = createTessaly();
+        symbols = NumberSymbols();
+        tessaly = await loading;
         BuildForm();
         window.addEventListener('resize', FitToPage);
         Begin();
