@@ -2,7 +2,10 @@
 // controls found by their names on the form, and a watchdog on modal windows.
 #pragma once
 
+#include "box_colours.hpp"
 #include "main_form.hpp"
+
+#include <form_layout.hpp>
 
 #include <QAbstractButton>
 #include <QApplication>

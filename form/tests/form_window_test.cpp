@@ -263,7 +263,7 @@ private slots:
             QCOMPARE(box->text(), QString());
             const bool entry = box->objectName() == "txt_FfTubeGm";
             QCOMPARE(box->isReadOnly(), !entry);
-            QCOMPARE(box->palette().color(QPalette::Base) == ReadOutGrey(), !entry);
+            QCOMPARE(box->palette().color(QPalette::Base) == DesktopColour(ReadOutGrey), !entry);
         }
         QVERIFY(f.Button("btn_Start")->isEnabled());
         QVERIFY(f.Button("btn_Start")->isDefault());

@@ -113,17 +113,17 @@ private slots:
         f.Start("5000");
         for (const char* name : {"txt_Retma65", "txt_MtrFsGm", "txt_FsMtrFfTube", "txt_XSwSet",
                                  "txt_MtrUMhoMult", "txt_MtrRejVal", "txt_SigSwSet"}) {
-            QCOMPARE(f.Box(name)->palette().color(QPalette::Text), ResultTextColour);
-            QCOMPARE(f.Box(name)->palette().color(QPalette::Base), ResultBackground);
+            QCOMPARE(f.Box(name)->palette().color(QPalette::Text), DesktopColour(ResultTextColour));
+            QCOMPARE(f.Box(name)->palette().color(QPalette::Base), DesktopColour(ResultBackground));
             QVERIFY(f.Box(name)->isReadOnly());
         }
         QLineEdit* reading = f.Box("txt_PropUMhos");
         QVERIFY(!reading->isReadOnly());
-        QCOMPARE(reading->palette().color(QPalette::Base), ResultBackground);
+        QCOMPARE(reading->palette().color(QPalette::Base), DesktopColour(ResultBackground));
         QCOMPARE(reading->text(), QString());
         QCOMPARE(QApplication::focusWidget(), reading);
         QCOMPARE(f.Text("txt_TrueGm"), QString());
-        QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Base), ReadOutGrey());
+        QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Base), DesktopColour(ReadOutGrey));
         QVERIFY(f.Button("btn_GmCalc")->isEnabled());
         QVERIFY(f.Button("btn_Clear")->isEnabled());
         QVERIFY(f.Button("btn_Start")->isEnabled());

@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(f.Stepper()->value(), 0);
         QCOMPARE(f.Text("txt_PropUMhos"), QStringLiteral("0"));
         QCOMPARE(f.Text("txt_TrueGm"), QString());
-        QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Base), ReadOutGrey());
+        QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Base), DesktopColour(ReadOutGrey));
         QCOMPARE(f.Text("txt_SigSwSet"), QStringLiteral("8"));
         QVERIFY(f.Button("btn_GmCalc")->isEnabled());
         QVERIFY(f.Button("btn_GmCalc")->isDefault());

@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(f.Text("txt_PropUMhos"), readingAfter);
         QCOMPARE(f.Text("txt_TrueGm"), trueGm);
         QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Base),
-                 converted ? ResultBackground : ReadOutGrey());
+                 converted ? DesktopColour(ResultBackground) : DesktopColour(ReadOutGrey));
         // A refused reading keeps the form waiting for it.
         QCOMPARE(f.Button("btn_Start")->isEnabled(), converted || reading.isEmpty());
         QVERIFY(f.Button("btn_GmCalc")->isDefault());
@@ -161,8 +161,8 @@ private slots:
         f.Click("btn_GmCalc");
         QCOMPARE(f.TakeMessages(), QStringList());
         QCOMPARE(f.Text("txt_TrueGm"), trueGm);
-        QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Base), ResultBackground);
-        QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Text), ResultTextColour);
+        QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Base), DesktopColour(ResultBackground));
+        QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Text), DesktopColour(ResultTextColour));
     }
 
     void aConvertedReadingReadiesTheNextTube() {
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(f.Text("txt_XSwSet"), QStringLiteral("5"));
         QCOMPARE(f.Text("txt_PropUMhos"), QStringLiteral("0"));
         QCOMPARE(f.Text("txt_TrueGm"), QString());
-        QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Base), ReadOutGrey());
+        QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Base), DesktopColour(ReadOutGrey));
     }
 
     void afterAnArrowStepTheReadingMustBeTypedAgain() {
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(f.Box("txt_FfTubeGm")->palette().color(QPalette::Base), entryBackground);
         for (const char* name : ReadOuts) {
             QCOMPARE(f.Text(name), QString());
-            QCOMPARE(f.Box(name)->palette().color(QPalette::Base), ReadOutGrey());
+            QCOMPARE(f.Box(name)->palette().color(QPalette::Base), DesktopColour(ReadOutGrey));
             QVERIFY2(f.Box(name)->isReadOnly(), name);
         }
         QVERIFY(!f.Button("btn_GmCalc")->isEnabled());
