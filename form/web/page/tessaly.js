@@ -127,6 +127,10 @@ const TessalyPage = (() => {
         client.style.width = Pixels(tessaly.FormClientWidthTwips);
         client.style.height = Pixels(tessaly.FormClientHeightTwips);
         windowElement.style.width = client.style.width;
+        // A result's colours, 0x00BBGGRR in the table.
+        const Colour = (bgr) => `rgb(${bgr & 0xff} ${(bgr >> 8) & 0xff} ${(bgr >> 16) & 0xff})`;
+        client.style.setProperty('--result-text', Colour(tessaly.ResultTextColour));
+        client.style.setProperty('--result-back', Colour(tessaly.ResultBackground));
         const rows = tessaly.FormLayout().sort((a, b) => a.tabIndex - b.tabIndex);
         const frames = rows.filter((row) => row.kind === 'Frame');
         for (const row of [...frames, ...rows.filter((row) => row.kind !== 'Frame')]) {

@@ -149,6 +149,8 @@ EMSCRIPTEN_BINDINGS(tessaly_form) {
     constant("FormClientHeightTwips", FormClientHeightTwips);
     constant("TwipsPerPixel", TwipsPerPixel);
     constant("GuideFrameName", std::string(GuideFrameName));
+    constant("ResultTextColour", ResultTextColour);
+    constant("ResultBackground", ResultBackground);
     constant("StepperAccessibleName", std::string(StepperAccessibleName));
     constant("StepperAccessibleDescription", std::string(StepperAccessibleDescription));
 
