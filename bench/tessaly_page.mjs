@@ -6,7 +6,8 @@
 //     the floor page (a minimal Emscripten page that draws one frame) when
 //     the site has one, medians of RUNS (default 7), taken in turn;
 //   - a START click to the read-outs drawn: from the click event to the next
-//     frame after the page has shown the record, 99th percentile of CLICKS.
+//     frame after the page has shown the record, 99th percentile of CLICKS;
+//     beside it the page's own work for one START (model, boxes, layout).
 // Run as: node bench/tessaly_page.mjs [SITE_DIR] (RUNS=7 CLICKS=300)
 import { existsSync, readFileSync } from "node:fs";
 import path from "node:path";
@@ -85,7 +86,22 @@ async function startClickTimes(browser, url) {
   if (shown !== "6,000") {
     throw new Error(`START showed "${shown}", not "6,000"`);
   }
+  // The page's own work alone: START clicked from the script, through the
+  // model and into the boxes, laid out; no input delivery, no frame wait.
+  const work = await page.evaluate((count) => {
+    const start = document.getElementById("btn_Start");
+    const box = document.getElementById("txt_MtrFsGm");
+    const times = [];
+    for (let click = 0; click < count; ++click) {
+      const before = performance.now();
+      start.click();
+      box.getBoundingClientRect();
+      times.push(performance.now() - before);
+    }
+    return times;
+  }, clicks);
   const times = await page.evaluate(() => ({ drawn: window.clickTimes, handled: window.handledTimes }));
+  times.work = work;
   await page.close();
   return times;
 }
@@ -118,6 +134,8 @@ try {
     rows.push([`navigation → floor page drawn (ms, median of ${runs})`, median(floorTimes).toFixed(1), ""]);
     rows.push(["form / floor", ratio.toFixed(2), "≤ 1.2"]);
   }
+  rows.push([`START's work: model, boxes, layout (ms, median / p99 of ${clicks})`,
+    `${median(clickTimes.work).toFixed(2)} / ${percentile(clickTimes.work, 99).toFixed(2)}`, ""]);
   rows.push([`START click → record in the boxes (ms, p99 of ${clicks})`, percentile(clickTimes.handled, 99).toFixed(1), ""]);
   rows.push([`START click → read-outs drawn (ms, p99 of ${clicks})`, percentile(clickTimes.drawn, 99).toFixed(1), "≤ 16"]);
   rows.push(["START click → read-outs drawn (ms, median)", median(clickTimes.drawn).toFixed(1), ""]);
