@@ -29,13 +29,16 @@ const TessalyPage = (() => {
             decimal: part('decimal'),
             group: part('group'),
             minus: part('minusSign'),
-            digits: Array.from({length: 10}, (_, digit) => plain.format(digit)).join(''),
+            digits: Array.from({length: 10}, (_, digit) => plain.format(digit)),
         };
     }
 
     const Pixels = (twips) => `${Math.round(twips / twipsPerPixel)}px`;
 
-    function Place(element, row) {
+    // A control's element, named and placed as its row of the layout says.
+    function Place(tag, className, row) {
+        const element = document.createElement(tag);
+        element.className = className;
         element.id = row.name;
         element.style.left = Pixels(row.left);
         element.style.top = Pixels(row.top);
@@ -48,16 +51,14 @@ const TessalyPage = (() => {
     }
 
     function MakeLabel(row) {
-        const label = Place(document.createElement('div'), row);
-        label.className = 'label';
+        const label = Place('div', 'label', row);
         label.textContent = row.caption;
         return label;
     }
 
     function MakeTextBox(row) {
-        const box = Place(document.createElement('input'), row);
+        const box = Place('input', 'box', row);
         box.type = 'text';
-        box.className = 'box';
         box.autocomplete = 'off';
         box.spellcheck = false;
         box.inputMode = 'decimal';
@@ -65,9 +66,8 @@ const TessalyPage = (() => {
     }
 
     function MakeButton(row) {
-        const button = Place(document.createElement('button'), row);
+        const button = Place('button', 'button', row);
         button.type = 'button';
-        button.className = 'button';
         button.textContent = row.caption;
         return button;
     }
@@ -75,8 +75,7 @@ const TessalyPage = (() => {
     // Two arrow buttons outside the Tab order; from the keyboard the Up and
     // Down keys in the X Select box step the setting instead.
     function MakeStepper(row) {
-        const stepper = Place(document.createElement('div'), row);
-        stepper.className = 'stepper';
+        const stepper = Place('div', 'stepper', row);
         stepper.setAttribute('role', 'group');
         stepper.setAttribute('aria-label', tessaly.StepperAccessibleName);
         stepper.setAttribute('aria-description', tessaly.StepperAccessibleDescription);
@@ -98,8 +97,7 @@ const TessalyPage = (() => {
     }
 
     function MakeFrame(row) {
-        const frame = Place(document.createElement('div'), row);
-        frame.className = 'frame';
+        const frame = Place('div', 'frame', row);
         frame.setAttribute('role', 'group');
         const caption = document.createElement('span');
         caption.className = 'frame-caption';
