@@ -206,21 +206,36 @@ const TessalyPage = (() => {
         if (form === null || messageBox.open) {
             return;
         }
+        ShowAfterMessage();
         const view = text === undefined ? form[action]() : form[action](text);
         if (view.message) {
             // The message comes first; what the action changed is shown once
             // the message has been read, as on the desktop.
-            ShowMessage(view.message, () => Show(view));
+            afterMessage = view;
+            messageText.textContent = view.message;
+            messageBox.showModal();
         } else {
             Show(view);
         }
     }
 
-    function ShowMessage(text, then) {
-        messageText.textContent = text;
-        messageBox.addEventListener('close', then, {once: true});
-        messageBox.showModal();
+    // The record behind a message, shown as soon as OK closes the message.
+    // Esc closes it too; its close event comes a moment later, and an action
+    // taken in that moment shows the record first, so that no older record
+    // follows a newer one.
+    let afterMessage = null;
+    function ShowAfterMessage() {
+        if (afterMessage !== null) {
+            const view = afterMessage;
+            afterMessage = null;
+            Show(view);
+        }
     }
+    messageBox.addEventListener('close', ShowAfterMessage);
+    document.getElementById('message-ok').addEventListener('click', () => {
+        messageBox.close();
+        ShowAfterMessage();
+    });
 
     function Show(view) {
         for (const box of view.boxes) {
