@@ -15,6 +15,8 @@ set(WEB_SOURCE_DIR ${CMAKE_SOURCE_DIR}/web)
 set_property(GLOBAL PROPERTY WEB_PAGES "")
 set_property(GLOBAL PROPERTY WEB_PAGE_TARGETS "")
 set_property(GLOBAL PROPERTY WEB_SITE_FILES "")
+set_property(GLOBAL PROPERTY WEB_TEST_ENVIRONMENT "")
+set_property(GLOBAL PROPERTY WEB_TEST_TARGETS "")
 
 # Link options every page program shares: no file system, a module that the
 # page starts (and starts again) itself, and the flags Debian's Emscripten

@@ -40,7 +40,10 @@ if(DEFINED PROGRAM_FILE)
   string(APPEND PAGE_SCRIPTS "${text}")
 elseif(DEFINED PROGRAM_SOURCE)
   string(APPEND PAGE_SCRIPTS "<script src=\"${PROGRAM_SOURCE}\"></script>")
-  string(APPEND PAGE_HEAD "<link rel=\"manifest\" href=\"${MANIFEST}\">\n"
+  # The wasm is fetched at once, beside the script that will ask for it.
+  string(REPLACE ".js" ".wasm" program_wasm "${PROGRAM_SOURCE}")
+  string(APPEND PAGE_HEAD "<link rel=\"preload\" href=\"${program_wasm}\" as=\"fetch\" crossorigin>\n"
+         "<link rel=\"manifest\" href=\"${MANIFEST}\">\n"
          "<link rel=\"icon\" href=\"${ICON}\" type=\"image/svg+xml\">")
 else()
   message(FATAL_ERROR "assemble_page: PROGRAM_FILE or PROGRAM_SOURCE must be set")

@@ -5,10 +5,19 @@
 
 const WebShell = {
   // The service worker keeps every file of the site for offline use. It
-  // needs http(s); a page opened from disk (file://) runs without it.
+  // needs http(s); a page opened from disk (file://) runs without it. It is
+  // registered once the page has loaded and the browser is idle, so that
+  // storing the site does not slow the program's start.
   KeepForOffline(serviceWorkerUrl) {
-    if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
-      navigator.serviceWorker.register(serviceWorkerUrl).catch(() => {});
+    if (!("serviceWorker" in navigator) || !location.protocol.startsWith("http")) {
+      return;
+    }
+    const register = () => navigator.serviceWorker.register(serviceWorkerUrl).catch(() => {});
+    const whenIdle = () => (window.requestIdleCallback ?? setTimeout)(register, { timeout: 2000 });
+    if (document.readyState === "complete") {
+      whenIdle();
+    } else {
+      window.addEventListener("load", whenIdle, { once: true });
     }
   },
 

@@ -14,6 +14,7 @@ const KorvelinPage = (() => {
 
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d", { alpha: false });
+  const frame = context.createImageData(FrameWidth, FrameHeight);
   const entry = document.getElementById("entry");
   const lines = document.getElementById("lines");
   const ended = document.getElementById("ended");
@@ -23,6 +24,7 @@ const KorvelinPage = (() => {
   let inbox = [];
   let wakeProgram = null;
   let running = false;
+  let firstFrameDrawn = false;
 
   function Deliver(kind, text, control = false) {
     if (!running) {
@@ -85,7 +87,7 @@ const KorvelinPage = (() => {
     return best;
   }
   function ShowText(text, cursorRow, cursorColumn, reading) {
-    const rows = text.split("\n").slice(0, 25);
+    const rows = text.split("\n").slice(0, 25).map((row) => row.padEnd(80));
     // A new read: the cursor left the prompt's row, or the text before the
     // entry changed (the screen was cleared or scrolled).
     const promptGone =
@@ -96,7 +98,7 @@ const KorvelinPage = (() => {
       lines.replaceChildren(
         ...fresh.map((row) => {
           const line = document.createElement("p");
-          line.textContent = row;
+          line.textContent = row.trimEnd();
           return line;
         }),
       );
@@ -112,9 +114,14 @@ const KorvelinPage = (() => {
   }
 
   const page = {
-    draw(bytes, width, height) {
-      context.putImageData(new ImageData(new Uint8ClampedArray(bytes), width, height), 0, 0);
-      canvas.dataset.frames = String(Number(canvas.dataset.frames ?? 0) + 1);
+    // Pixel rows `top` to `top` + `height` of the frame, as RGBA bytes.
+    draw(bytes, top, height) {
+      frame.data.set(bytes, top * FrameWidth * 4);
+      context.putImageData(frame, 0, 0, 0, top, FrameWidth, height);
+      if (!firstFrameDrawn) {
+        firstFrameDrawn = true;
+        performance.mark("first-frame"); // for bench/measure-web
+      }
     },
     showText: ShowText,
     waitForInput(milliseconds) {
@@ -142,6 +149,12 @@ const KorvelinPage = (() => {
       return item.kind | (item.control ? 4 : 0);
     },
     beep: Beep,
+    ended() {
+      running = false;
+      wakeProgram = null;
+      lines.replaceChildren();
+      WebShell.ShowEnded(ended, Run);
+    },
   };
 
   // Keys the browser keeps for itself: reload, full screen, its tools.
@@ -195,15 +208,7 @@ const KorvelinPage = (() => {
     prompt = null;
     running = true;
     entry.focus({ preventScroll: true });
-    createKorvelin({
-      page,
-      onExit() {
-        running = false;
-        wakeProgram = null;
-        lines.replaceChildren();
-        WebShell.ShowEnded(ended, Run);
-      },
-    });
+    createKorvelin({ page });
   }
 
   function Start() {

@@ -15,8 +15,9 @@
 // The page's side of the seam: Module.page, an object that the page hands to
 // the program when it starts it (web page script korvelin.js).
 // clang-format off
-EM_JS(void, PageDraw, (const std::uint32_t* rgba, int width, int height), {
-    Module.page.draw(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+// Pixel rows `top` to `top` + `height` of the frame, whole rows of 640.
+EM_JS(void, PageDraw, (const std::uint32_t* rgba, int top, int height), {
+    Module.page.draw(HEAPU8.subarray(rgba, rgba + 640 * height * 4), top, height);
 });
 EM_JS(void, PageShowText, (const char* rows, int cursorRow, int cursorColumn, int reading), {
     Module.page.showText(UTF8ToString(rows), cursorRow, cursorColumn, reading !== 0);
@@ -31,6 +32,13 @@ EM_JS(int, PageTakeInput, (char* buffer, int size), {
 });
 EM_JS(void, PageBeep, (), {
     Module.page.beep();
+});
+// Tells the page that the program has ended and never resumes it: the
+// program's instance is left suspended, and dropped with the page's
+// reference to it.
+EM_ASYNC_JS(void, PageEnd, (), {
+    Module.page.ended();
+    await new Promise(() => {});
 });
 // clang-format on
 
@@ -92,23 +100,38 @@ void WebPlatform::Show(const ScreenBuffer& screen) {
     if (!screenChanged && !blinkChanged) {
         return;
     }
+    // Only the rows that changed are drawn again and handed to the canvas,
+    // so that an echo or a blink costs one row, not the whole frame.
     const Frame frame{pixels_, 1};
-    if (screenChanged) {
+    int firstRow = ScreenRows + 1;
+    int lastRow = 0;
+    const auto redraw = [&](int row, int column) {
+        RenderCell(screen, blink, row, column, frame);
+        firstRow = std::min(firstRow, row);
+        lastRow = std::max(lastRow, row);
+    };
+    if (!shown_) {
         RenderFrame(screen, blink, frame);
-        std::transform(pixels_.begin(), pixels_.end(), rgba_.begin(), CanvasPixel);
+        firstRow = 1;
+        lastRow = ScreenRows;
     } else {
-        // Only the cursor's cell: its 8 x 16 pixels.
-        RenderCell(screen, blink, screen.cursorRow, screen.cursorColumn, frame);
-        const auto left = static_cast<std::size_t>((screen.cursorColumn - 1) * GlyphWidth);
-        const auto top = static_cast<std::size_t>((screen.cursorRow - 1) * GlyphHeight);
-        for (std::size_t y = top; y < top + GlyphHeight; ++y) {
-            const auto first = pixels_.begin() + static_cast<std::ptrdiff_t>(y * FrameWidth + left);
-            std::transform(first, first + GlyphWidth,
-                           rgba_.begin() + static_cast<std::ptrdiff_t>(y * FrameWidth + left),
-                           CanvasPixel);
+        for (int row = 1; row <= ScreenRows; ++row) {
+            for (int column = 1; column <= ScreenColumns; ++column) {
+                if (!(screen.At(row, column) == shown_->At(row, column))) {
+                    redraw(row, column);
+                }
+            }
         }
+        // The cursor's old and new cells: it moved, appeared, went or blinked.
+        redraw(shown_->cursorRow, shown_->cursorColumn);
+        redraw(screen.cursorRow, screen.cursorColumn);
     }
-    PageDraw(rgba_.data(), FrameWidth, FrameHeight);
+    const auto first = static_cast<std::ptrdiff_t>((firstRow - 1) * GlyphHeight * FrameWidth);
+    const auto end = static_cast<std::ptrdiff_t>(lastRow * GlyphHeight * FrameWidth);
+    std::transform(pixels_.begin() + first, pixels_.begin() + end, rgba_.begin() + first,
+                   CanvasPixel);
+    PageDraw(rgba_.data() + first, (firstRow - 1) * GlyphHeight,
+             (lastRow - firstRow + 1) * GlyphHeight);
     if (screenChanged) {
         PageShowText(ScreenText(screen).c_str(), screen.cursorRow, screen.cursorColumn,
                      screen.cursorVisible ? 1 : 0);
@@ -175,8 +198,8 @@ void WebPlatform::StartBeep() {
 }
 
 void WebPlatform::ExitProgram() {
-    // The runtime ends and the page's onExit says the program has ended.
-    std::exit(0);
+    PageEnd();
+    std::abort();  // not reached: PageEnd never returns
 }
 
 }  // namespace korvelin

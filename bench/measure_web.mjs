@@ -1,0 +1,187 @@
+// The measurements of bench/measure-web: node bench/measure_web.mjs BUILD_DIR RUNS
+// BUILD_DIR is the web preset's build folder (site/ and bench/ in it), served
+// on 127.0.0.1 by one server for both pages.
+import { readFile } from "node:fs/promises";
+import path from "node:path";
+import { gzipSync } from "node:zlib";
+
+import { startStaticServer } from "../web/serve.mjs";
+import { launchBrowser } from "../web/tests/browser.mjs";
+
+const [buildDir, runsText = "7"] = process.argv.slice(2);
+const runs = Number(runsText);
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const percentile = (values, p) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
+};
+const kb = (bytes) => (bytes / 1024).toFixed(1);
+
+async function GzipSize(files) {
+  let total = 0;
+  for (const file of files) {
+    total += gzipSync(await readFile(path.join(buildDir, file)), { level: 9 }).length;
+  }
+  return total;
+}
+
+// Navigation start to the page's "first-frame" mark, in a fresh profile
+// (nothing cached, no service worker).
+async function FirstFrame(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(url, { waitUntil: "load" });
+  const ms = await page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        const find = () => {
+          const mark = performance.getEntriesByName("first-frame")[0];
+          if (mark) {
+            resolve(mark.startTime);
+          } else {
+            setTimeout(find, 5);
+          }
+        };
+        find();
+      }),
+  );
+  await context.close();
+  return ms;
+}
+
+// Records each key press (its event time) and each canvas draw.
+function RecordKeysAndDraws() {
+  window.keyTimes = [];
+  window.drawTimes = [];
+  window.addEventListener("keydown", (event) => window.keyTimes.push(event.timeStamp), true);
+  const putImageData = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    const result = putImageData.apply(this, args);
+    window.drawTimes.push(performance.now());
+    return result;
+  };
+}
+
+async function KeyToEcho(browser, url, presses) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(RecordKeysAndDraws);
+  await page.goto(url, { waitUntil: "load" });
+  await pause(500);
+  await page.keyboard.press("Enter"); // on to the Gm prompt
+  await pause(300);
+  const echoes = [];
+  for (let i = 0; i < presses; ++i) {
+    await page.evaluate(() => {
+      window.keyTimes = [];
+      window.drawTimes = [];
+    });
+    // A digit, then Backspace (a take-back, which redraws the entry).
+    await page.keyboard.press(i % 2 === 0 ? "5" : "Backspace");
+    await pause(40);
+    const [keyTime, drawTime] = await page.evaluate(() => [window.keyTimes[0], window.drawTimes[0]]);
+    if (keyTime === undefined || drawTime === undefined) {
+      throw new Error(`press ${i}: no echo drawn`);
+    }
+    echoes.push(drawTime - keyTime);
+  }
+  await page.close();
+  return echoes;
+}
+
+// Processor time of the page's main thread over `seconds`, as a share of
+// one core (Chromium's TaskDuration, which covers script, layout and
+// painting).
+async function IdleCpu(browser, url, seconds, atPrompt, content) {
+  const page = await browser.newPage();
+  if (content) {
+    await page.setContent(content);
+  } else {
+    await page.goto(url, { waitUntil: "load" });
+  }
+  await pause(1000);
+  if (atPrompt) {
+    await page.keyboard.press("Enter");
+    await pause(500);
+  }
+  const before = (await page.metrics()).TaskDuration;
+  await pause(seconds * 1000);
+  const after = (await page.metrics()).TaskDuration;
+  await page.close();
+  return ((after - before) / seconds) * 100;
+}
+
+// What the cursor's blink alone costs: a page that redraws one 8 x 16 cell
+// of a 640 x 400 canvas at the blink's pace (every 8 of 30 redraws a second)
+// and does nothing else.
+const blinkOnlyPage = `<canvas id="c" width="640" height="400"></canvas><script>
+const context = c.getContext("2d", { alpha: false });
+const frame = context.createImageData(640, 400);
+let shown = false;
+setInterval(() => {
+  shown = !shown;
+  for (let y = 0; y < 16; ++y) for (let x = 0; x < 8; ++x) frame.data.fill(shown ? 255 : 0, ((y + 96) * 640 + x) * 4, ((y + 96) * 640 + x) * 4 + 4);
+  context.putImageData(frame, 0, 0, 0, 96, 640, 16);
+}, 8000 / 30);
+</script>`;
+
+const server = await startStaticServer(buildDir);
+const browser = await launchBrowser();
+try {
+  const korvelinUrl = `${server.url}site/korvelin/`;
+  const floorUrl = `${server.url}bench/web_floor/`;
+
+  const pageSize = await GzipSize([
+    "site/korvelin/index.html",
+    "site/korvelin/korvelin.js",
+    "site/korvelin/korvelin.wasm",
+  ]);
+  const wasmSize = await GzipSize(["site/korvelin/korvelin.wasm"]);
+  const jsSize = await GzipSize(["site/korvelin/korvelin.js"]);
+  const htmlSize = await GzipSize(["site/korvelin/index.html"]);
+  const singleSize = await GzipSize(["site/korvelin.html"]);
+  const floorSize = await GzipSize([
+    "bench/web_floor/index.html",
+    "bench/web_floor/web_floor.js",
+    "bench/web_floor/web_floor.wasm",
+  ]);
+
+  // Alternating runs, so that the page and its floor meet the same
+  // conditions of a busy machine.
+  const korvelinStart = [];
+  const floorStart = [];
+  await FirstFrame(browser, floorUrl); // warms the browser itself up
+  for (let i = 0; i < runs; ++i) {
+    floorStart.push(await FirstFrame(browser, floorUrl));
+    korvelinStart.push(await FirstFrame(browser, korvelinUrl));
+  }
+  const echoes = await KeyToEcho(browser, korvelinUrl, 200);
+  const idlePrompt = await IdleCpu(browser, korvelinUrl, 10, true);
+  const idleFloor = await IdleCpu(browser, floorUrl, 10, false);
+  const idleBlinkOnly = await IdleCpu(browser, "", 10, false, blinkOnlyPage);
+
+  const k = median(korvelinStart);
+  const f = median(floorStart);
+  console.log(`| measure | Korvelin's page | floor page | target |`);
+  console.log(`|---|---|---|---|`);
+  console.log(
+    `| transfer size, gzip -9 (html + js + wasm) | ${kb(pageSize)} KB (html ${kb(htmlSize)}, js ${kb(jsSize)}, wasm ${kb(wasmSize)}) | ${kb(floorSize)} KB | ≤ 100 KB |`,
+  );
+  console.log(`| single file korvelin.html, gzip -9 | ${kb(singleSize)} KB | | |`);
+  console.log(
+    `| navigation → first drawn screen, median of ${runs} | ${k.toFixed(1)} ms (${(k / f).toFixed(2)} ×) | ${f.toFixed(1)} ms | ≤ 1.2 × |`,
+  );
+  console.log(
+    `| key → echo drawn, ${echoes.length} presses: median / p99 / max | ${median(echoes).toFixed(2)} / ${percentile(echoes, 99).toFixed(2)} / ${Math.max(...echoes).toFixed(2)} ms | | p99 ≤ 16 ms |`,
+  );
+  console.log(
+    `| main-thread time idle for 10 s (at the Gm prompt; floor after its frame) | ${idlePrompt.toFixed(2)} % of a core | ${idleFloor.toFixed(2)} % (a page that only blinks one cell: ${idleBlinkOnly.toFixed(2)} %) | only the cursor blink |`,
+  );
+} finally {
+  await browser.close();
+  await server.close();
+}

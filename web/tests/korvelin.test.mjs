@@ -1,0 +1,173 @@
+// Korvelin's page in a real browser: the whole dialogue through real key
+// events, read back from the canvas and compared with the window's expected
+// screens; the beep through Web Audio; the end and a new start; a phone;
+// offline use; and what a screen reader is given.
+import assert from "node:assert/strict";
+import { pathToFileURL } from "node:url";
+import path from "node:path";
+import { after, before, test } from "node:test";
+
+import { launchBrowser, openPage, serveSite, siteDir } from "./browser.mjs";
+import { ExpectScreen, TypeLine } from "./korvelin_screen.mjs";
+
+let site;
+let browser;
+before(async () => {
+  site = await serveSite();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+const pageUrl = () => `${site.url}korvelin/`;
+
+// Records every tone the page starts: its wave, frequency and length.
+function RecordTones() {
+  window.tones = [];
+  const start = OscillatorNode.prototype.start;
+  const stop = OscillatorNode.prototype.stop;
+  OscillatorNode.prototype.start = function (when = 0) {
+    this.startedAt = when;
+    window.tones.push({ type: this.type, frequency: this.frequency.value, state: this.context.state });
+    return start.call(this, when);
+  };
+  OscillatorNode.prototype.stop = function (when = 0) {
+    window.tones.at(-1).seconds = when - this.startedAt;
+    return stop.call(this, when);
+  };
+}
+
+test("a whole session, a refused key, menu 4 and a new start", async () => {
+  const page = await openPage(browser, pageUrl());
+  await ExpectScreen(page, "introduction.txt", "13 59");
+  await TypeLine(page, "");
+  await ExpectScreen(page, "gm_prompt.txt", "1 50");
+  await TypeLine(page, "50a00"); // the letter is refused
+  await ExpectScreen(page, "results_5000.txt", "17 26");
+  await TypeLine(page, "1");
+  await ExpectScreen(page, "x_select_prompt_5000.txt", "10 51");
+  await TypeLine(page, "5");
+  await ExpectScreen(page, "x_select_5_for_5000.txt", "15 26");
+  await TypeLine(page, "3");
+  await ExpectScreen(page, "gm_prompt.txt", "1 50");
+  await TypeLine(page, "48000");
+  await ExpectScreen(page, "results_48000.txt", "17 26");
+
+  await TypeLine(page, "4");
+  await page.waitForSelector("#ended:not([hidden])", { timeout: 5000 });
+  assert.match(await page.$eval("#ended", (e) => e.textContent), /Korvelin has ended/);
+  await page.keyboard.press("Enter"); // the focused "Start again"
+  await page.waitForSelector("#ended[hidden]", { hidden: true, timeout: 5000 });
+  await ExpectScreen(page, "introduction.txt", "13 59");
+  await TypeLine(page, "x");
+  await page.waitForSelector("#ended:not([hidden])", { timeout: 5000 });
+  assert.deepEqual(page.pageErrors, []);
+  await page.close();
+});
+
+test("a Gm out of range beeps through Web Audio and asks again on the next row", async () => {
+  const page = await openPage(browser, pageUrl(), { beforeLoad: RecordTones });
+  await ExpectScreen(page, "introduction.txt", "13 59");
+  await TypeLine(page, "");
+  await ExpectScreen(page, "gm_prompt.txt", "1 50");
+  assert.deepEqual(await page.evaluate(() => window.tones), [], "no tone before the beep");
+  await TypeLine(page, "374");
+  await ExpectScreen(page, "gm_rejected_374.txt", "2 50");
+  const tones = await page.evaluate(() => window.tones);
+  assert.equal(tones.length, 1);
+  assert.equal(tones[0].type, "triangle");
+  assert.equal(tones[0].state, "running", "the key presses unlocked the sound");
+  assert.ok(Math.abs(tones[0].frequency - 783.99) < 0.01, `frequency ${tones[0].frequency}`);
+  // Whole periods of 0.2 s at most: 156 of them.
+  assert.ok(Math.abs(tones[0].seconds - 156 / 783.99) < 1e-6, `length ${tones[0].seconds}`);
+  await page.close();
+});
+
+test("a phone in landscape: a tap brings up the keyboard, typed text arrives without key events", async () => {
+  const page = await openPage(browser, pageUrl(), {
+    viewport: { width: 740, height: 360, isMobile: true, hasTouch: true, isLandscape: true, deviceScaleFactor: 3 },
+  });
+  await ExpectScreen(page, "introduction.txt", "13 59");
+  await page.$eval("#entry", (input) => input.blur());
+  await page.tap("#screen");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "entry", "the tap focuses the input");
+  // The whole screen is on the phone's screen, scaled down smoothly.
+  const box = await page.$eval("#screen", (canvas) => canvas.getBoundingClientRect().toJSON());
+  assert.ok(box.left >= 0 && box.top >= 0 && box.right <= 740 && box.bottom <= 360, JSON.stringify(box));
+  assert.equal(box.height, 360);
+
+  await page.keyboard.press("Enter");
+  await ExpectScreen(page, "gm_prompt.txt", "1 50");
+  for (const character of "5000") {
+    await page.keyboard.sendCharacter(character); // text input, no keydown
+  }
+  await page.keyboard.press("Enter");
+  await ExpectScreen(page, "results_5000.txt", "17 26");
+  await page.close();
+});
+
+test("the screen scales in whole steps where there is room, and stays crisp", async () => {
+  const page = await openPage(browser, pageUrl(), { viewport: { width: 1400, height: 900 } });
+  const sizes = await page.$eval("#screen", (canvas) => [
+    canvas.getBoundingClientRect().width,
+    canvas.getBoundingClientRect().height,
+    getComputedStyle(canvas).imageRendering,
+  ]);
+  assert.deepEqual(sizes, [1280, 800, "pixelated"]);
+  await page.close();
+});
+
+test("offline after one visit: the page reloads and runs without the network", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(pageUrl(), { waitUntil: "load" });
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+  });
+  await page.setOfflineMode(true);
+  await page.reload({ waitUntil: "load" });
+  await ExpectScreen(page, "introduction.txt", "13 59");
+  await TypeLine(page, "");
+  await ExpectScreen(page, "gm_prompt.txt", "1 50");
+  await context.close();
+});
+
+test("the single file runs opened from disk", async () => {
+  const page = await openPage(browser, pathToFileURL(path.join(siteDir, "korvelin.html")).href);
+  await ExpectScreen(page, "introduction.txt", "13 59");
+  await TypeLine(page, "");
+  await ExpectScreen(page, "gm_prompt.txt", "1 50");
+  await TypeLine(page, "5000");
+  await ExpectScreen(page, "results_5000.txt", "17 26");
+  assert.deepEqual(page.pageErrors, []);
+  await page.close();
+});
+
+test("a screen reader finds the live region with the new lines and the prompt, and the entry", async () => {
+  const page = await openPage(browser, pageUrl());
+  await ExpectScreen(page, "introduction.txt", "13 59");
+  await TypeLine(page, "");
+  await ExpectScreen(page, "gm_prompt.txt", "1 50");
+  await page.keyboard.type("50");
+  await page.waitForFunction(() => document.getElementById("entry").value === "50", { timeout: 5000 });
+  const tree = await page.accessibility.snapshot({ interestingOnly: false });
+  const nodes = [];
+  const walk = (node) => {
+    nodes.push(node);
+    node.children?.forEach(walk);
+  };
+  walk(tree);
+  const log = nodes.find((node) => node.role === "log");
+  assert.equal(log?.name, "Korvelin screen");
+  const logText = nodes
+    .filter((node) => node.role === "StaticText")
+    .map((node) => node.name)
+    .join("\n");
+  assert.match(logText, /\*ENTER FACTORY-FRESH TUBE Gm \(375-48,000 uMHOs\)/);
+  const entry = nodes.find((node) => node.role === "textbox");
+  assert.equal(entry?.name, "Your entry");
+  assert.equal(entry?.value, "50");
+  await page.close();
+});

@@ -1,0 +1,137 @@
+// Reads Korvelin's canvas back into the 80 x 25 characters, colours and
+// cursor it shows, with the screen reader of the window's tests (built for
+// node), and compares them with the expected screen files that the window's
+// and the terminal's tests use.
+import { readFileSync } from "node:fs";
+import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { createRequire } from "node:module";
+
+const reader = process.env.KORVELIN_SCREEN_READER;
+const screens = process.env.KORVELIN_SCREENS;
+
+// Pictures of the canvas's 640 x 400 pixels as binary PPM files: a burst
+// of five, 80 ms apart, so that the cursor's blink (about a quarter second
+// shown, a quarter hidden) is shown in at least one of them.
+async function CanvasPictures(page) {
+  const pictures = await page.$eval("#screen", async (canvas) => {
+    const taken = [];
+    for (let i = 0; i < 5; ++i) {
+      const rgba = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+      let bytes = "";
+      for (let p = 0; p < rgba.length; p += 4) {
+        bytes += String.fromCharCode(rgba[p], rgba[p + 1], rgba[p + 2]);
+      }
+      taken.push(btoa(bytes));
+      await new Promise((resolve) => setTimeout(resolve, 80));
+    }
+    return taken;
+  });
+  const header = Buffer.from("P6\n640 400\n255\n");
+  return pictures.map((rgb) => Buffer.concat([header, Buffer.from(rgb, "base64")]));
+}
+
+const createReader = createRequire(import.meta.url)(reader);
+// Handed to each instance, so that it neither fetches nor reads the file.
+const readerModule = new WebAssembly.Module(readFileSync(reader.replace(/\.js$/, ".wasm")));
+
+// What the reader prints for `file` in `mode`, run in a fresh instance of it.
+async function Read(file, mode) {
+  const printed = [];
+  const instance = await createReader({
+    print: (line) => printed.push(line),
+    printErr: () => {},
+    instantiateWasm: (imports, done) => {
+      done(new WebAssembly.Instance(readerModule, imports));
+      return {};
+    },
+  });
+  instance.callMain([mode, file]);
+  return printed.join("\n");
+}
+
+// Readings { text, attributes, cursor } of a burst of pictures of the
+// canvas: 25 lines each (trailing blanks dropped from the text), and "ROW
+// COLUMN" or "none". Attributes and cursor are read only for pictures whose
+// text `wanted` accepts.
+async function ReadScreens(page, wanted) {
+  const folder = await mkdtemp(path.join(tmpdir(), "korvelin-screen-"));
+  try {
+    const readings = [];
+    const pictures = await CanvasPictures(page);
+    for (const [index, picture] of pictures.entries()) {
+      const file = path.join(folder, `screen-${index}.ppm`);
+      await writeFile(file, picture);
+      const text = (await Read(file, "--text")).split("\n").slice(0, 25).map((line) => line.trimEnd());
+      const reading = { text, attributes: [], cursor: "none" };
+      readings.push(reading);
+      if (!wanted(text)) {
+        break; // the screen is not there yet: no need to read the others
+      }
+      reading.cursor = (await Read(file, "--cursor")).trim();
+      if (reading.cursor !== "none") {
+        reading.attributes = (await Read(file, "--attributes")).split("\n").slice(0, 25);
+        break;
+      }
+    }
+    return readings;
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+}
+
+// The expected screen: the file's 25 lines, every character bright white on
+// blue ("1F"), every blank a blue blank ("1?"), and the cursor's cell "1F"
+// (its underline) when the cursor is in its shown phase.
+export async function ExpectedScreen(name) {
+  const file = path.isAbsolute(name) ? name : path.join(screens, name);
+  return (await readFile(file, "utf8")).split("\n").slice(0, 25);
+}
+
+function ExpectedAttributes(lines, cursor) {
+  const [row, column] = cursor.split(" ").map(Number);
+  return lines.map((line, index) => {
+    let attributes = "";
+    for (let i = 0; i < 80; ++i) {
+      const blank = (line[i] ?? " ") === " " && !(index + 1 === row && i + 1 === column);
+      attributes += blank ? "1?" : "1F";
+    }
+    return attributes;
+  });
+}
+
+// Waits (up to 8 s) until the canvas shows the screen of the file `name`
+// (or the given lines) with the cursor at "ROW COLUMN"; the cursor blinks,
+// so the canvas is read again until it is seen. Throws with the last
+// reading when it never does.
+export async function ExpectScreen(page, name, cursor, timeout = 8000) {
+  const lines = Array.isArray(name) ? name : await ExpectedScreen(name);
+  const attributes = ExpectedAttributes(lines, cursor);
+  const deadline = Date.now() + timeout;
+  const sameText = (text) => text.every((line, i) => line === lines[i].trimEnd());
+  let seen;
+  let cursorSeen = "none";
+  while (Date.now() < deadline) {
+    for (seen of await ReadScreens(page, sameText)) {
+      if (seen.cursor !== "none") {
+        cursorSeen = seen.cursor;
+      }
+      if (sameText(seen.text) && seen.cursor === cursor && seen.attributes.every((a, i) => a === attributes[i])) {
+        return;
+      }
+    }
+  }
+  throw new Error(
+    `the canvas does not show ${Array.isArray(name) ? "the expected screen" : name} with the cursor at ${cursor}` +
+      ` (cursor last seen at ${cursorSeen}); it shows:\n${seen.text.join("\n")}`,
+  );
+}
+
+// Types a line as real key events: each character, then Enter.
+export async function TypeLine(page, text) {
+  if (text) {
+    await page.keyboard.type(text, { delay: 10 });
+  }
+  await page.keyboard.press("Enter");
+}
