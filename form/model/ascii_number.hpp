@@ -18,11 +18,13 @@ struct Read {
 // at least one digit, and an optional exponent "e", sign, digits.
 [[nodiscard]] Read ReadNumber(const std::string& number);
 
-// `value` with exactly `decimals` decimals, correctly rounded (an exact half
-// to even); "-" for negatives.
-[[nodiscard]] std::string FixedText(double value, int decimals);
-
-// The shortest fixed-point text that reads back as the same single.
+// The shortest fixed-point text that reads back as the same double, or the
+// same single; "-" for negatives.
+[[nodiscard]] std::string ShortestFixedText(double value);
 [[nodiscard]] std::string ShortestFixedText(float value);
+
+// A fixed-point text ("-12.34567") rounded to `decimals` decimals, a half
+// away from zero, and padded with zeros to that many.
+[[nodiscard]] std::string RoundedText(std::string_view fixed, int decimals);
 
 }  // namespace tessaly::ascii

@@ -34,17 +34,14 @@ std::string Localized(std::string_view ascii, const NumberSymbols& symbols, bool
     return result;
 }
 
-// The four-decimal text of the multiplier format, in ASCII. An exact half
-// in the fifth decimal (a multiple of 1/32 with an odd count) is rounded
-// away from zero; every other value is rounded to the nearest.
+// The four-decimal text of the multiplier format, in ASCII: the value's
+// shortest decimal text rounded half away from zero, so that a value shown
+// elsewhere as 1.00005 becomes 1.0001. A zero shows no sign.
 std::string MultiplierAscii(double value) {
-    const double thirtySeconds = value * 32;  // exact: a power of two
-    if (std::fabs(thirtySeconds) < 0x1p30 && thirtySeconds == std::trunc(thirtySeconds) &&
-        std::fmod(thirtySeconds, 2) != 0) {
-        const double away = std::copysign(0.00001, value);  // the half pushed outward
-        return ascii::FixedText(value + away, 4);
+    if (!std::isfinite(value)) {
+        return ascii::ShortestFixedText(value);  // "inf" or "nan"
     }
-    return ascii::FixedText(value, 4);
+    return ascii::RoundedText(ascii::ShortestFixedText(value == 0 ? 0.0 : value), 4);
 }
 
 }  // namespace
@@ -54,7 +51,7 @@ std::string WholeNumberText(double value, const NumberSymbols& symbols) {
     if (rounded == 0.0) {
         return {};
     }
-    return Localized(ascii::FixedText(rounded, 0), symbols, true);
+    return Localized(ascii::ShortestFixedText(rounded), symbols, true);
 }
 
 std::string MultiplierText(double value, const NumberSymbols& symbols) {
@@ -62,17 +59,18 @@ std::string MultiplierText(double value, const NumberSymbols& symbols) {
 }
 
 double MultiplierAsShown(double value) {
-    const std::string shown = MultiplierAscii(value);
-    const bool negative = shown.starts_with('-');
     if (!std::isfinite(value)) {
         return value;
     }
+    const std::string shown = MultiplierAscii(value);
+    const bool negative = shown.starts_with('-');
     const double magnitude = ascii::ReadNumber(negative ? shown.substr(1) : shown).value;
     return negative ? -magnitude : magnitude;
 }
 
 std::string PlainNumberText(float value, const NumberSymbols& symbols) {
-    return Localized(ascii::ShortestFixedText(value), symbols, false);
+    // A zero shows no sign.
+    return Localized(ascii::ShortestFixedText(value == 0 ? 0.0f : value), symbols, false);
 }
 
 }  // namespace tessaly

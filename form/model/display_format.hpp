@@ -13,7 +13,8 @@ namespace tessaly {
 [[nodiscard]] std::string WholeNumberText(double value, const NumberSymbols& symbols);
 
 // "#0.0000": at least one digit before the locale's decimal sign and exactly
-// four after it, no grouping; exact halves are rounded away from zero.
+// four after it, no grouping. The value's shortest decimal text is rounded,
+// a half away from zero: 1.00005 gives "1.0001".
 [[nodiscard]] std::string MultiplierText(double value, const NumberSymbols& symbols);
 
 // The multiplier as its "#0.0000" text shows it: the value rounded to four

@@ -4,6 +4,7 @@
 #include "form_font.hpp"
 #include "locale_symbols.hpp"
 #include "message_box.hpp"
+#include "stepper_accessible.hpp"
 #include "stepper_bar.hpp"
 
 #include <form_layout.hpp>
@@ -114,6 +115,13 @@ void MainForm::BuildControls() {
                 break;
             }
             case ControlKind::Stepper: {
+                // Before anything asks for the bar's accessible side, which
+                // is then kept.
+                static const bool accessible = [] {
+                    InstallStepperAccessibility();
+                    return true;
+                }();
+                Q_UNUSED(accessible);
                 auto* bar = new StepperBar(parent);
                 bar->setRange(StepperMinimum, StepperMaximum);
                 bar->setSingleStep(StepperSmallChange);

@@ -8,8 +8,8 @@ namespace tessaly {
 
 class StepperBar : public QScrollBar {
 public:
-    // Also makes sure that assistive technology sees the bar as a stepper
-    // (see stepper_accessible.hpp).
+    // Assistive technology sees the bar as a stepper once
+    // InstallStepperAccessibility (stepper_accessible.hpp) has run.
     explicit StepperBar(QWidget* parent = nullptr);
 
     // What a click on the upper and on the lower arrow does: the upper arrow

@@ -19,50 +19,24 @@ class StartTest : public QObject {
 private slots:
     void initTestCase() { UseEnglishNumbers(); }
 
+    // The view shows the model's answer to an entry: one row for each way
+    // an entry ends (the model's tests hold the whole table).
     void entries_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("message");  // empty: accepted
         QTest::addColumn<QString>("entryAfter");
         QTest::addColumn<QString>("xSelectAfter");
 
-        QTest::newRow("lowest") << "375"
-                                << ""
-                                << "375"
-                                << "7";
-        QTest::newRow("highest") << "48000"
-                                 << ""
-                                 << "48000"
-                                 << "0.5";
-        QTest::newRow("blanks around") << " 5000 "
-                                       << ""
-                                       << " 5000 "
-                                       << "4";
-        QTest::newRow("exponent") << "45E2"
+        QTest::newRow("accepted") << " 5000 "
                                   << ""
-                                  << "45E2"
-                                  << "5";
-        QTest::newRow("below") << "374" << OutOfRange << ""
-                               << "";
-        QTest::newRow("above") << "48001" << OutOfRange << ""
-                               << "";
-        QTest::newRow("negative") << "-5000" << OutOfRange << ""
-                                  << "";
-        QTest::newRow("beyond a single") << "1E39" << OutOfRange << ""
-                                         << "";
-        QTest::newRow("empty") << "" << OutOfRange << ""
-                               << "";
-        QTest::newRow("grouped") << "5,000" << NotNumeric << ""
-                                 << "";
-        QTest::newRow("decimals") << "5000.0" << NotNumeric << ""
-                                  << "";
-        QTest::newRow("point") << "." << NotNumeric << ""
-                               << "";
-        QTest::newRow("letters") << "abc" << NotNumeric << ""
-                                 << "";
-        QTest::newRow("infinity") << "inf" << NotNumeric << ""
-                                  << "";
-        QTest::newRow("not a number") << "nan" << NotNumeric << ""
-                                      << "";
+                                  << " 5000 "
+                                  << "4";
+        QTest::newRow("out of range, emptied") << "374" << OutOfRange << ""
+                                               << "";
+        QTest::newRow("empty, left") << "" << OutOfRange << ""
+                                     << "";
+        QTest::newRow("not numeric, emptied") << "5,000" << NotNumeric << ""
+                                              << "";
     }
 
     void entries() {
@@ -78,33 +52,6 @@ private slots:
         // A refused entry leaves the form as it was: not armed.
         QCOMPARE(f.Button("btn_GmCalc")->isEnabled(), message.isEmpty());
         QCOMPARE(f.Button("btn_Start")->isDefault(), !message.isEmpty());
-    }
-
-    void workedExamples_data() {
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QStringList>("readOuts");
-        // X Select, Signal, full-scale Gm, % FS, RETMA 65 %, reject value, multiplier
-        QTest::newRow("5000") << "5000"
-                              << QStringList{"4", "8", "6,000", "83", "3,250", "1,625", "2.0000"};
-        QTest::newRow("1000 steps back from 6")
-            << "1000" << QStringList{"5", "2", "1,200", "83", "650", "1,625", "0.4000"};
-        QTest::newRow("48000 stays at 0.5")
-            << "48000" << QStringList{"0.5", "8", "48,000", "100", "31,200", "1,950", "16.0000"};
-        QTest::newRow("3000 steps back from 8")
-            << "3000" << QStringList{"7", "8", "3,429", "88", "1,950", "1,706", "1.1429"};
-        QTest::newRow("375 halves three times")
-            << "375" << QStringList{"7", "1", "429", "88", "244", "1,706", "0.1429"};
-        QTest::newRow("400") << "400"
-                             << QStringList{"7", "1", "429", "93", "260", "1,820", "0.1429"};
-    }
-
-    void workedExamples() {
-        QFETCH(QString, entry);
-        QFETCH(QStringList, readOuts);
-        FormFixture f;
-        f.Start(entry);
-        QCOMPARE(f.TakeMessages(), QStringList());
-        QCOMPARE(ReadOutTexts(f), readOuts);
     }
 
     void startArmsTheFormForTheMeterReading() {
@@ -147,10 +94,7 @@ private slots:
         QTest::addColumn<QString>("reading");
         QTest::addColumn<bool>("refused");
         QTest::newRow("reading") << "1500" << true;
-        QTest::newRow("number first") << "12abc" << true;
         QTest::newRow("letters") << "abc" << false;
-        QTest::newRow("zero") << "0" << false;
-        QTest::newRow("negative") << "-5" << false;
     }
 
     void guardStopsStartWhileAReadingIsPending() {

@@ -69,51 +69,23 @@ private slots:
         QVERIFY(f.Button("btn_Start")->isEnabled());
     }
 
+    // The view shows the model's answer to a reading: one row for each way
+    // a reading ends (the model's tests hold the whole table).
     void readings_data() {
         QTest::addColumn<QString>("reading");
         QTest::addColumn<QString>("message");  // empty: converted
         QTest::addColumn<QString>("readingAfter");
         QTest::addColumn<QString>("trueGm");
-        QTest::newRow("lowest") << "1"
-                                << ""
-                                << "1"
-                                << "2";
-        QTest::newRow("highest") << "3000"
-                                 << ""
-                                 << "3000"
-                                 << "6,000";
-        QTest::newRow("typical") << "1500"
-                                 << ""
-                                 << "1500"
-                                 << "3,000";
-        QTest::newRow("blanks around") << " 1500 "
-                                       << ""
-                                       << " 1500 "
-                                       << "3,000";
-        QTest::newRow("exponent") << "15e2"
-                                  << ""
-                                  << "15e2"
-                                  << "3,000";
-        QTest::newRow("zero") << "0" << OutOfRange << "0"
-                              << "";
-        QTest::newRow("above") << "3001" << OutOfRange << "3001"
-                               << "";
-        QTest::newRow("negative") << "-5" << OutOfRange << "-5"
-                                  << "";
+        QTest::newRow("converted") << "1500"
+                                   << ""
+                                   << "1500"
+                                   << "3,000";
+        QTest::newRow("out of range, left") << "3001" << OutOfRange << "3001"
+                                            << "";
         QTest::newRow("empty") << "" << OutOfRange << ""
                                << "";
-        QTest::newRow("grouped") << "1,500" << NotNumeric << ""
-                                 << "";
-        QTest::newRow("decimals") << "1500.5" << NotNumeric << ""
-                                  << "";
-        QTest::newRow("point") << "." << NotNumeric << ""
-                               << "";
-        QTest::newRow("letters") << "abc" << NotNumeric << ""
-                                 << "";
-        QTest::newRow("number first") << "12abc" << NotNumeric << ""
-                                      << "";
-        QTest::newRow("infinity") << "inf" << NotNumeric << ""
-                                  << "";
+        QTest::newRow("not numeric, emptied") << "1500.5" << NotNumeric << ""
+                                              << "";
     }
 
     void readings() {
@@ -161,8 +133,10 @@ private slots:
         f.Click("btn_GmCalc");
         QCOMPARE(f.TakeMessages(), QStringList());
         QCOMPARE(f.Text("txt_TrueGm"), trueGm);
-        QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Base), DesktopColour(ResultBackground));
-        QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Text), DesktopColour(ResultTextColour));
+        QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Base),
+                 DesktopColour(ResultBackground));
+        QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Text),
+                 DesktopColour(ResultTextColour));
     }
 
     void aConvertedReadingReadiesTheNextTube() {
@@ -188,6 +162,34 @@ private slots:
         QCOMPARE(f.Text("txt_PropUMhos"), QStringLiteral("0"));
         QCOMPARE(f.Text("txt_TrueGm"), QString());
         QCOMPARE(f.Box("txt_TrueGm")->palette().color(QPalette::Base), DesktopColour(ReadOutGrey));
+    }
+
+    // Typed in the locale's own digits, a reading counts as in ASCII digits:
+    // it is converted, and while pending it holds the arrows.
+    void aReadingInTheLocaleDigitsIsConverted() {
+        QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
+        {
+            FormFixture f;
+            f.Box("txt_FfTubeGm")->setText(QStringLiteral("\u0665\u0660\u0660\u0660"));  // 5000
+            f.Click("btn_Start");
+            QCOMPARE(f.Text("txt_MtrUMhoMult"),
+                     QStringLiteral("\u0662\u066B\u0660\u0660\u0660\u0660"));
+            // Keys that yield the digits, as an Arabic keyboard sends them.
+            QLineEdit* reading = f.Box("txt_PropUMhos");
+            reading->setFocus();
+            for (const QChar digit : QStringLiteral("\u0661\u0665\u0660\u0660")) {  // 1500
+                QTest::sendKeyEvent(QTest::Click, reading, Qt::Key_unknown, QString(digit),
+                                    Qt::NoModifier);
+            }
+            QVERIFY(!f.Button("btn_Start")->isEnabled());
+            f.Stepper()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            QCOMPARE(f.TakeMessages(), QStringList{QStringLiteral("*Must Click TRUE GM CALC.")});
+            QCOMPARE(f.Stepper()->value(), 0);
+            f.Click("btn_GmCalc");
+            QCOMPARE(f.TakeMessages(), QStringList());
+            QCOMPARE(f.Text("txt_TrueGm"), QStringLiteral("\u0663\u066C\u0660\u0660\u0660"));
+        }
+        UseEnglishNumbers();
     }
 
     void afterAnArrowStepTheReadingMustBeTypedAgain() {

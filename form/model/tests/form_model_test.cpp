@@ -34,7 +34,7 @@ std::vector<std::string> ReadOutTexts(const FormRecord& r) {
 
 // Readable failure messages.
 void PrintTo(const BoxState& box, std::ostream* out) {
-    *out << testing::PrintToString(box.text) << " background " << static_cast<int>(box.background)
+    *out << test::Escaped(box.text) << " background " << static_cast<int>(box.background)
          << (box.redText ? " red" : "") << (box.readOnly ? " read-only" : "");
 }
 
@@ -105,7 +105,7 @@ struct EntryCase {
 };
 
 void PrintTo(const EntryCase& c, std::ostream* out) {
-    *out << testing::PrintToString(std::string(c.entry));
+    *out << test::Escaped(c.entry);
 }
 
 class RefusedEntry : public testing::TestWithParam<EntryCase> {};
@@ -159,7 +159,7 @@ struct GuardCase {
 };
 
 void PrintTo(const GuardCase& c, std::ostream* out) {
-    *out << c.locale << " " << testing::PrintToString(std::string(c.reading));
+    *out << c.locale << " " << test::Escaped(c.reading);
 }
 
 class PendingReading : public testing::TestWithParam<GuardCase> {};
@@ -305,7 +305,7 @@ struct ReadingCase {
 };
 
 void PrintTo(const ReadingCase& c, std::ostream* out) {
-    *out << testing::PrintToString(std::string(c.reading));
+    *out << test::Escaped(c.reading);
 }
 
 class RefusedReading : public testing::TestWithParam<ReadingCase> {};

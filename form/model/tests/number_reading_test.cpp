@@ -26,7 +26,7 @@ struct StrictCase {
 
 // Readable test names and failure messages.
 void PrintTo(const StrictCase& c, std::ostream* out) {
-    *out << testing::PrintToString(std::string(c.text));
+    *out << test::Escaped(c.text);
 }
 
 class StrictConversionInEnglish : public testing::TestWithParam<StrictCase> {};
@@ -68,7 +68,7 @@ struct LocaleCase {
 };
 
 void PrintTo(const LocaleCase& c, std::ostream* out) {
-    *out << c.locale << " " << testing::PrintToString(std::string(c.text));
+    *out << c.locale << " " << test::Escaped(c.text);
 }
 
 class StrictConversionInLocale : public testing::TestWithParam<LocaleCase> {};
@@ -107,7 +107,7 @@ struct LeadingCase {
 
 // Readable test names and failure messages.
 void PrintTo(const LeadingCase& c, std::ostream* out) {
-    *out << testing::PrintToString(std::string(c.text));
+    *out << test::Escaped(c.text);
 }
 
 class LeadingNumber : public testing::TestWithParam<LeadingCase> {};

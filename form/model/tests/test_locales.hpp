@@ -4,7 +4,27 @@
 
 #include <number_symbols.hpp>
 
+#include <cstdio>
+#include <string>
+#include <string_view>
+
 namespace tessaly::test {
+
+// A text with every byte outside printable ASCII escaped, for test names.
+inline std::string Escaped(std::string_view text) {
+    std::string shown = "\"";
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code >= 32 && code < 127) {
+            shown += c;
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
+            shown += escaped;
+        }
+    }
+    return shown + "\"";
+}
 
 inline NumberSymbols DigitsFrom(NumberSymbols symbols, char32_t zero) {
     for (char32_t d = 0; d < 10; ++d) {
