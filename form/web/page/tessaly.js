@@ -62,6 +62,8 @@ const TessalyPage = (() => {
         box.autocomplete = 'off';
         box.spellcheck = false;
         box.inputMode = 'decimal';
+        box.readOnly = row.locked;
+        box.classList.toggle('grey', row.grey);
         return box;
     }
 
@@ -69,6 +71,11 @@ const TessalyPage = (() => {
         const button = Place('button', 'button', row);
         button.type = 'button';
         button.textContent = row.caption;
+        button.disabled = !row.enabled;
+        if (row.isDefault) {
+            button.classList.add('default');
+            defaultButton = row.name;
+        }
         return button;
     }
 
@@ -203,7 +210,11 @@ const TessalyPage = (() => {
 
     // One user action through the model, then its record onto the page.
     function Act(action, text) {
-        if (form === null || messageBox.open) {
+        if (form === null) {
+            waiting.push([action, text]);  // the form is shown, its model not yet made
+            return;
+        }
+        if (messageBox.open) {
             return;
         }
         ShowAfterMessage();
@@ -268,15 +279,27 @@ const TessalyPage = (() => {
         form.delete();
         form = null;
         windowElement.hidden = true;
-        WebShell.ShowEnded(ended, Begin);
+        WebShell.ShowEnded(ended, () => {
+            ShowForm();
+            Begin();
+        });
     }
 
-    function Begin() {
-        form = new tessaly.TessalyForm(symbols);
+    function ShowForm() {
         windowElement.hidden = false;
         FitToPage();
-        Show(form.view());
         controls.get('txt_FfTubeGm').focus();
+    }
+
+    // A new model for the form; what the user did before it was made goes to
+    // it first.
+    const waiting = [];
+    function Begin() {
+        form = new tessaly.TessalyForm(symbols);
+        Show(form.view());
+        for (const [action, text] of waiting.splice(0)) {
+            Act(action, text);
+        }
     }
 
     // The whole form scales to the page's width (and height, so that a phone
@@ -291,16 +314,18 @@ const TessalyPage = (() => {
         windowElement.style.transform = `scale(${scale})`;
     }
 
-    // Loads the program, builds the form and starts it.
+    // Loads the program, shows the form in its start-up state from the layout
+    // table, and then makes its model. The browser loads its locale data for
+    // the first number format it makes, which takes a while: that waits until
+    // the form is on the screen.
     async function Start() {
-        // The browser loads its locale data for the first number format it
-        // makes, which takes a while: that runs while the program downloads
-        // and compiles.
-        const loading = createTessaly();
-        symbols = NumberSymbols();
-        tessaly = await loading;
+        tessaly = await createTessaly();
         BuildForm();
         window.addEventListener('resize', FitToPage);
+        ShowForm();
+        performance.mark('first-frame');  // the form is up: for bench/measure-web
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+        symbols = NumberSymbols();
         Begin();
     }
 

@@ -65,6 +65,11 @@ val FormLayout() {
         control.set("toolTip", Text(row.toolTip));
         control.set("inFrame", row.inFrame);
         control.set("captionLabel", Text(row.captionLabel));
+        // The start-up state, shown before the model is made.
+        control.set("locked", row.locked);
+        control.set("grey", row.grey);
+        control.set("enabled", row.enabled);
+        control.set("isDefault", row.isDefault);
         rows.call<void>("push", control);
     }
     return rows;
