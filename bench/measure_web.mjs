@@ -181,11 +181,9 @@ try {
   const korvelinUrl = `${server.url}site/korvelin/`;
   const floorUrl = `${server.url}bench/web_floor/`;
 
-  const pageSize = await GzipSize([
-    "site/korvelin/index.html",
-    "site/korvelin/korvelin.js",
-    "site/korvelin/korvelin.wasm",
-  ]);
+  // A hosted page's files: its html, the program's script and its wasm.
+  const pageFiles = (name) => [`site/${name}/index.html`, `site/${name}/${name}.js`, `site/${name}/${name}.wasm`];
+  const pageSize = await GzipSize(pageFiles("korvelin"));
   const wasmSize = await GzipSize(["site/korvelin/korvelin.wasm"]);
   const jsSize = await GzipSize(["site/korvelin/korvelin.js"]);
   const htmlSize = await GzipSize(["site/korvelin/index.html"]);
@@ -197,11 +195,7 @@ try {
   ]);
 
   const tessalyUrl = `${server.url}site/tessaly/`;
-  const tessalySize = await GzipSize([
-    "site/tessaly/index.html",
-    "site/tessaly/tessaly.js",
-    "site/tessaly/tessaly.wasm",
-  ]);
+  const tessalySize = await GzipSize(pageFiles("tessaly"));
   const tessalySingleSize = await GzipSize(["site/tessaly.html"]);
 
   // Alternating runs, so that the pages and their floor meet the same
