@@ -85,6 +85,30 @@ test("a Gm out of range beeps through Web Audio and asks again on the next row",
   await page.close();
 });
 
+test("without sound the beep flashes the screen once, and the dialogue goes on", async () => {
+  const page = await openPage(browser, pageUrl(), {
+    beforeLoad: () => {
+      delete window.AudioContext;
+      delete window.webkitAudioContext;
+      window.flashes = 0;
+      new MutationObserver(() => {
+        if (document.getElementById("screen").classList.contains("flash")) {
+          ++window.flashes;
+        }
+      }).observe(document, { subtree: true, attributeFilter: ["class"] });
+    },
+  });
+  await ExpectScreen(page, "introduction.txt", "13 59");
+  await TypeLine(page, "");
+  await TypeLine(page, "374");
+  await ExpectScreen(page, "gm_rejected_374.txt", "2 50");
+  assert.equal(await page.evaluate(() => window.flashes), 1);
+  await TypeLine(page, "5000");
+  await page.waitForFunction(() => document.getElementById("lines").textContent.includes("ACTION MENU"));
+  assert.deepEqual(page.pageErrors, []);
+  await page.close();
+});
+
 test("a phone in landscape: a tap brings up the keyboard, typed text arrives without key events", async () => {
   const page = await openPage(browser, pageUrl(), {
     viewport: { width: 740, height: 360, isMobile: true, hasTouch: true, isLandscape: true, deviceScaleFactor: 3 },
@@ -119,13 +143,16 @@ test("the screen scales in whole steps where there is room, and stays crisp", as
   await page.close();
 });
 
-test("offline after one visit: the page reloads and runs without the network", async () => {
+test("installable, and offline after one visit: the page reloads and runs without the network", async () => {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.goto(pageUrl(), { waitUntil: "load" });
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
   });
+  const devTools = await page.createCDPSession();
+  const { installabilityErrors } = await devTools.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors, [], "the page installs as an app");
   await page.setOfflineMode(true);
   await page.reload({ waitUntil: "load" });
   await ExpectScreen(page, "introduction.txt", "13 59");

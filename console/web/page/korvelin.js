@@ -30,10 +30,11 @@ const KorvelinPage = (() => {
     if (!running) {
       return;
     }
-    for (let at = 0; at < text.length || at === 0; at += TextChunk) {
-      inbox.push({ kind, text: kind === 1 ? text : text.slice(at, at + TextChunk), control });
-      if (kind === 1) {
-        break;
+    if (kind === 1) {
+      inbox.push({ kind, text, control });
+    } else {
+      for (let at = 0; at < text.length; at += TextChunk) {
+        inbox.push({ kind, text: text.slice(at, at + TextChunk), control });
       }
     }
     if (wakeProgram) {
