@@ -82,9 +82,7 @@ const FormRecord& FormModel::EditGmEntry(std::string_view text) {
 
 const FormRecord& FormModel::EditReading(std::string_view text) {
     BeginAction();
-    if (!At(Box::txt_PropUMhos).readOnly) {
-        At(Box::txt_PropUMhos).text = text;
-    }
+    At(Box::txt_PropUMhos).text = text;
     return record_;
 }
 
