@@ -397,6 +397,22 @@ test(
         assert.equal((await shown(page)).focus, 'txt_FfTubeGm', 'the focus comes back');
     });
 
+test('a phone in landscape shows the whole form and takes taps and typed text', async () => {
+    const page = await openForm(formUrl(), {
+        viewport: {width: 740, height: 360, isMobile: true, hasTouch: true, isLandscape: true},
+    });
+    const fits = await page.evaluate(() => {
+        const form = document.getElementById('window').getBoundingClientRect();
+        return form.right <= innerWidth + 0.5 && form.bottom <= innerHeight + 0.5 &&
+            innerWidth === 740;
+    });
+    assert.ok(fits, 'the form is scaled to the phone\'s screen');
+    await page.tap('#txt_FfTubeGm');
+    await page.keyboard.sendCharacter('5000');  // an on-screen keyboard's text
+    await page.tap('#btn_Start');
+    assert.equal((await shown(page)).boxes.txt_MtrFsGm.text, '6,000');
+});
+
 // Runs one tube and checks the first read-out and the true Gm.
 async function runOneTube(page) {
     await page.keyboard.type('5000');
