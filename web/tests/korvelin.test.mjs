@@ -179,22 +179,38 @@ test("a screen reader finds the live region with the new lines and the prompt, a
   await ExpectScreen(page, "gm_prompt.txt", "1 50");
   await page.keyboard.type("50");
   await page.waitForFunction(() => document.getElementById("entry").value === "50", { timeout: 5000 });
-  const tree = await page.accessibility.snapshot({ interestingOnly: false });
-  const nodes = [];
-  const walk = (node) => {
-    nodes.push(node);
-    node.children?.forEach(walk);
+  // The log's text and the input, as the accessibility tree gives them.
+  const accessible = async () => {
+    const nodes = [];
+    const walk = (node, inLog) => {
+      nodes.push({ ...node, inLog });
+      node.children?.forEach((child) => walk(child, inLog || node.role === "log"));
+    };
+    walk(await page.accessibility.snapshot({ interestingOnly: false }), false);
+    return {
+      log: nodes.find((node) => node.role === "log"),
+      logText: nodes
+        .filter((node) => node.inLog && node.role === "StaticText")
+        .map((node) => node.name)
+        .join("\n"),
+      entry: nodes.find((node) => node.role === "textbox"),
+    };
   };
-  walk(tree);
-  const log = nodes.find((node) => node.role === "log");
-  assert.equal(log?.name, "Korvelin screen");
-  const logText = nodes
-    .filter((node) => node.role === "StaticText")
-    .map((node) => node.name)
-    .join("\n");
-  assert.match(logText, /\*ENTER FACTORY-FRESH TUBE Gm \(375-48,000 uMHOs\)/);
-  const entry = nodes.find((node) => node.role === "textbox");
-  assert.equal(entry?.name, "Your entry");
-  assert.equal(entry?.value, "50");
+  let seen = await accessible();
+  assert.equal(seen.log?.name, "Korvelin screen");
+  assert.equal(seen.logText, "*ENTER FACTORY-FRESH TUBE Gm (375-48,000 uMHOs)");
+  assert.equal(seen.entry?.name, "Your entry");
+  assert.equal(seen.entry?.value, "50");
+
+  // After the entry: the new lines, the blank ones left out, and the prompt.
+  await TypeLine(page, "00");
+  await ExpectScreen(page, "results_5000.txt", "17 26");
+  seen = await accessible();
+  const lines = seen.logText.split("\n");
+  assert.equal(lines[0], "*ENTER FACTORY-FRESH TUBE Gm (375-48,000 uMHOs)  5000");
+  assert.equal(lines[1], "**FACTORY-FRESH TUBE Gm =  5000");
+  assert.equal(lines.at(-1), "*ENTER <1-4> FROM ABOVE");
+  assert.equal(lines.length, 15);
+  assert.equal(seen.entry?.value, "");
   await page.close();
 });
