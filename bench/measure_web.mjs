@@ -1,4 +1,5 @@
-// The measurements of bench/measure-web: node bench/measure_web.mjs BUILD_DIR RUNS
+// The measurements of bench/measure-web (Korvelin's and Tessaly's pages):
+// node bench/measure_web.mjs BUILD_DIR RUNS
 // BUILD_DIR is the web preset's build folder (site/ and bench/ in it), served
 // on 127.0.0.1 by one server for both pages.
 import { readFile } from "node:fs/promises";
@@ -129,17 +130,60 @@ setInterval(() => {
 }, 8000 / 30);
 </script>`;
 
+// Tessaly: each START click's time from the click event to the frame after
+// it, to the end of the click (the record in the boxes), and the page's own
+// work for one START clicked from a script (model, boxes, layout).
+async function StartClicks(browser, url, clicks) {
+  const page = await browser.newPage();
+  await page.goto(url, { waitUntil: "load" });
+  await page.waitForFunction(() => document.activeElement?.id === "txt_FfTubeGm");
+  await page.keyboard.type("5000");
+  await page.evaluate(() => {
+    window.drawnTimes = [];
+    window.handledTimes = [];
+    // Before the page's own handler: the frame after it shows the record.
+    document.getElementById("btn_Start").addEventListener(
+      "click",
+      (event) => requestAnimationFrame(() => setTimeout(() => window.drawnTimes.push(performance.now() - event.timeStamp))),
+      { capture: true },
+    );
+    // After it, as the click bubbles up: the record is in the boxes.
+    window.addEventListener("click", (event) => window.handledTimes.push(performance.now() - event.timeStamp));
+  });
+  for (let click = 0; click < clicks; ++click) {
+    await page.click("#btn_Start");
+    await page.waitForFunction((count) => window.drawnTimes.length === count, {}, click + 1);
+  }
+  const times = await page.evaluate(() => ({ drawn: window.drawnTimes, handled: window.handledTimes }));
+  const work = await page.evaluate((count) => {
+    const start = document.getElementById("btn_Start");
+    const box = document.getElementById("txt_MtrFsGm");
+    const times = [];
+    for (let click = 0; click < count; ++click) {
+      const before = performance.now();
+      start.click();
+      box.getBoundingClientRect();
+      times.push(performance.now() - before);
+    }
+    return times;
+  }, clicks);
+  const shown = await page.$eval("#txt_MtrFsGm", (box) => box.value);
+  if (shown !== "6,000") {
+    throw new Error(`START showed "${shown}", not "6,000"`);
+  }
+  await page.close();
+  return { ...times, work };
+}
+
 const server = await startStaticServer(buildDir);
 const browser = await launchBrowser();
 try {
   const korvelinUrl = `${server.url}site/korvelin/`;
   const floorUrl = `${server.url}bench/web_floor/`;
 
-  const pageSize = await GzipSize([
-    "site/korvelin/index.html",
-    "site/korvelin/korvelin.js",
-    "site/korvelin/korvelin.wasm",
-  ]);
+  // A hosted page's files: its html, the program's script and its wasm.
+  const pageFiles = (name) => [`site/${name}/index.html`, `site/${name}/${name}.js`, `site/${name}/${name}.wasm`];
+  const pageSize = await GzipSize(pageFiles("korvelin"));
   const wasmSize = await GzipSize(["site/korvelin/korvelin.wasm"]);
   const jsSize = await GzipSize(["site/korvelin/korvelin.js"]);
   const htmlSize = await GzipSize(["site/korvelin/index.html"]);
@@ -150,15 +194,22 @@ try {
     "bench/web_floor/web_floor.wasm",
   ]);
 
-  // Alternating runs, so that the page and its floor meet the same
+  const tessalyUrl = `${server.url}site/tessaly/`;
+  const tessalySize = await GzipSize(pageFiles("tessaly"));
+  const tessalySingleSize = await GzipSize(["site/tessaly.html"]);
+
+  // Alternating runs, so that the pages and their floor meet the same
   // conditions of a busy machine.
   const korvelinStart = [];
+  const tessalyStart = [];
   const floorStart = [];
   await FirstFrame(browser, floorUrl); // warms the browser itself up
   for (let i = 0; i < runs; ++i) {
     floorStart.push(await FirstFrame(browser, floorUrl));
     korvelinStart.push(await FirstFrame(browser, korvelinUrl));
+    tessalyStart.push(await FirstFrame(browser, tessalyUrl));
   }
+  const starts = await StartClicks(browser, tessalyUrl, 300);
   const echoes = await KeyToEcho(browser, korvelinUrl, 200);
   const idlePrompt = await IdleCpu(browser, korvelinUrl, 10, true);
   const idleFloor = await IdleCpu(browser, floorUrl, 10, false);
@@ -181,6 +232,21 @@ try {
   console.log(
     `| main-thread time idle for 10 s (at the Gm prompt; floor after its frame) | ${idlePrompt.toFixed(2)} % of a core | ${idleFloor.toFixed(2)} % (a page that only blinks one cell: ${idleBlinkOnly.toFixed(2)} %) | only the cursor blink |`,
   );
+
+  const t = median(tessalyStart);
+  const stats = (values) =>
+    `${median(values).toFixed(2)} / ${percentile(values, 99).toFixed(2)} / ${Math.max(...values).toFixed(2)} ms`;
+  console.log();
+  console.log(`| measure | Tessaly's page | floor page | target |`);
+  console.log(`|---|---|---|---|`);
+  console.log(`| transfer size, gzip -9 (html + js + wasm) | ${kb(tessalySize)} KB | ${kb(floorSize)} KB | ≤ 150 KB |`);
+  console.log(`| single file tessaly.html, gzip -9 | ${kb(tessalySingleSize)} KB | | |`);
+  console.log(
+    `| navigation → form shown, focus in the Gm box, median of ${runs} | ${t.toFixed(1)} ms (${(t / f).toFixed(2)} ×) | ${f.toFixed(1)} ms | ≤ 1.2 × |`,
+  );
+  console.log(`| START click → read-outs drawn, ${starts.drawn.length} clicks: median / p99 / max | ${stats(starts.drawn)} | | p99 ≤ 16 ms |`);
+  console.log(`| START click → record in the boxes: median / p99 / max | ${stats(starts.handled)} | | |`);
+  console.log(`| START's own work (model, boxes, layout), clicked from a script: median / p99 / max | ${stats(starts.work)} | | |`);
 } finally {
   await browser.close();
   await server.close();
