@@ -1,9 +1,12 @@
 #include "korvelin/line_input.hpp"
 
+#include <chrono>
+
 namespace korvelin {
 namespace {
 
 constexpr int TabWidth = 8;
+constexpr std::chrono::milliseconds BellPause{250};
 
 namespace Key {
 constexpr std::uint8_t Bell = 7;
@@ -60,7 +63,10 @@ void LineInput::Read(std::string_view prompt, Destination destination) {
         } else if (code == Key::Tab) {
             pendingBlanks_ = TabWidth - static_cast<int>(entry_.size() % TabWidth);
         } else if (code == Key::Bell) {
-            screen_.PrintRaw("\a", false);  // a pause, no cell
+            // Printed like any key, so that it takes a pending wrap, though it
+            // writes no cell; then the bell's pause, the screen still shown.
+            screen_.PrintRaw("\a", false);
+            screen_.GetPlatform().Wait(BellPause, screen_.Buffer());
         } else if (IsIgnoredControlCode(code)) {
             continue;
         } else if (entry_.size() < MaxEntryLength) {
@@ -104,7 +110,7 @@ void LineInput::TakeBack() {
     }
     entry_.pop_back();
     work_ = saved_;
-    PrintRaw(work_, entry_, false, nullptr);
+    PrintRaw(work_, entry_, false);
     screen_.ShowCopy(work_);
     CheckEntryAfterChange();
 }

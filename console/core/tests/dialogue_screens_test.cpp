@@ -17,8 +17,8 @@ namespace korvelin {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::DialogueSession;
-using testing::RowText;
+using test_support::DialogueSession;
+using test_support::RowText;
 
 const fs::path Screens = KORVELIN_SCREENS_DIR;
 const std::string ActualSuffix = "-ACTUAL.txt";
