@@ -85,22 +85,24 @@ SdlPlatformOpening OpenSdlPlatform(WindowScale scale) {
     // these variables; one the user set stays.)
     setenv("SDL_VIDEO_X11_WMCLASS", "korvelin", 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", "org.tt1b.Korvelin", 0);
-    SoundDeviceOpening sound = OpenSoundDevice();
-    if (sound.device == 0) {
-        SDL_Quit();
-        return {nullptr, sound.exitStatus, std::move(sound.message)};
-    }
 
-    std::unique_ptr<SdlPlatform> platform(new SdlPlatform(sound.device, sound.sampleRate));
+    // The window first, still hidden: without a display nothing else
+    // matters, and its message (with the hint to use the terminal) is the
+    // one the user needs, whatever the sound would have said.
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
     if (std::optional<std::string> whyNot = platform->OpenWindow(scale)) {
-        platform.reset();  // closes the sound device and shuts SDL down
+        platform.reset();  // shuts SDL down
         return {nullptr, ExitNoWindow, std::move(*whyNot)};
     }
+    SoundDeviceOpening sound = OpenSoundDevice();
+    if (sound.device == 0) {
+        platform.reset();  // the window was never shown
+        return {nullptr, sound.exitStatus, std::move(sound.message)};
+    }
+    platform->tone_ = std::make_unique<SdlToneOutput>(sound.device, sound.sampleRate);
+    platform->ShowWindow();
     return {std::move(platform), 0, {}};
 }
-
-SdlPlatform::SdlPlatform(std::uint32_t audioDevice, int sampleRate)
-    : tone_(std::make_unique<SdlToneOutput>(audioDevice, sampleRate)) {}
 
 SdlPlatform::~SdlPlatform() {
     Close();
@@ -137,13 +139,16 @@ std::optional<std::string> SdlPlatform::OpenWindow(WindowScale scale) {
         return NoWindowMessage(SDL_GetError());
     }
     x11Connection_ = X11ConnectionDescriptor(window_);
+    return std::nullopt;
+}
+
+void SdlPlatform::ShowWindow() {
     SDL_ShowWindow(window_);
     WaitUntilExposed();
     // Drawn again at the first wait, which comes at once with the dialogue's
     // first screen, rather than a redraw interval later.
     redrawNeeded_ = true;
     nextRedraw_ = Clock::now();
-    return std::nullopt;
 }
 
 bool SdlPlatform::MakeWindowAndSurface() {

@@ -28,11 +28,12 @@ namespace korvelin {
 class SdlPlatform;
 struct SdlPlatformOpening;
 
-// Opens the sound device, then the window (640 x 400 times the scale,
-// "Untitled", not resizable, with the program's icon), showing a blank screen.
-// The window must be on a real display: a video driver that shows nothing
-// ("offscreen", "dummy") counts only when SDL_VIDEODRIVER asks for it. On
-// failure nothing is shown and SDL is shut down again.
+// Makes the window (640 x 400 times the scale, "Untitled", not resizable,
+// with the program's icon), then opens the sound device, then shows the
+// window with a blank screen; so a missing display is reported before a
+// missing sound device. The window must be on a real display: a video driver
+// that shows nothing ("offscreen", "dummy") counts only when SDL_VIDEODRIVER
+// asks for it. On failure nothing is shown and SDL is shut down again.
 SdlPlatformOpening OpenSdlPlatform(WindowScale scale = {});
 
 class SdlPlatform final : public Platform {
@@ -51,10 +52,13 @@ private:
     using Clock = std::chrono::steady_clock;
 
     friend SdlPlatformOpening OpenSdlPlatform(WindowScale scale);
-    SdlPlatform(std::uint32_t audioDevice, int sampleRate);
+    SdlPlatform() = default;
 
-    // Why the window can't be made; nothing when it was.
+    // Makes the window, hidden, with a blank screen drawn: why it can't be
+    // made, or nothing when it was.
     std::optional<std::string> OpenWindow(WindowScale scale);
+    // Shows the window made hidden and waits (briefly) until it is on screen.
+    void ShowWindow();
     bool MakeWindowAndSurface();
     void WaitUntilExposed();
     // Handles events and redraws until `deadline`, or until a key is in the
