@@ -179,7 +179,7 @@ public:
     korvelin::TextScreen& Screen() { return screen_; }
 
 private:
-    korvelin::testing::ScriptedPlatform platform_;
+    korvelin::test_support::ScriptedPlatform platform_;
     korvelin::TextScreen screen_{platform_};
 };
 

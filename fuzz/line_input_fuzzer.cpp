@@ -85,7 +85,7 @@ Script Decode(const std::uint8_t* data, std::size_t size) {
 // The scripted platform, made to check the screen after every key: line
 // input hands the screen to the wait for the next key, where it is checked
 // before that key is taken.
-class CheckingPlatform : public korvelin::testing::ScriptedPlatform {
+class CheckingPlatform : public korvelin::test_support::ScriptedPlatform {
 public:
     using Check = std::function<void(const ScreenBuffer&)>;
     explicit CheckingPlatform(Check check) : check_(std::move(check)) {}
@@ -148,7 +148,7 @@ public:
     // The screen while the read waits for a key.
     ScreenState Expected() const {
         ScreenState state = saved_;
-        korvelin::PrintRaw(state, entry_, false, nullptr);
+        korvelin::PrintRaw(state, entry_, false);
         // A bell printed while a wrap was pending does the pending new line,
         // as every print that is not empty does; the next typed key then
         // lands where it would have landed anyway.
@@ -164,7 +164,7 @@ public:
     // and the value the read returns. The next read starts.
     ScreenState EndRead(ReadValue& value) {
         ScreenState state = Expected();
-        korvelin::PrintRaw(state, {}, true, nullptr);
+        korvelin::PrintRaw(state, {}, true);
         state.buffer.cursorVisible = false;
         const korvelin::EntryCheck check = CheckEntry(entry_, destination_);
         Require(check.valid,
@@ -184,7 +184,7 @@ public:
 private:
     void StartRead(const ScreenState& start) {
         saved_ = start;
-        korvelin::PrintRaw(saved_, script_.prompt, false, nullptr);
+        korvelin::PrintRaw(saved_, script_.prompt, false);
         destination_ = script_.DestinationOf(read_);
         entry_.clear();
         bellMovedCursor_ = false;
@@ -211,7 +211,7 @@ private:
 std::string RowsOf(const ScreenBuffer& screen) {
     std::string rows;
     for (int row = 1; row <= korvelin::ScreenRows; ++row) {
-        rows += korvelin::testing::RowText(screen, row) + "|\n";
+        rows += korvelin::test_support::RowText(screen, row) + "|\n";
     }
     return rows;
 }
@@ -324,7 +324,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             ++readsEnded;
         }
-    } catch (const korvelin::testing::ProgramEnded& ended) {
+    } catch (const korvelin::test_support::ProgramEnded& ended) {
         Require(!ended.byExitProgram, "line input ended the program");
     }
     Require(keysChecked == script.keys.size(), "not every key was checked");

@@ -2,13 +2,16 @@
 // --terminal, the terminal it was started from), then runs the dialogue on
 // them. Ends with status 0 when the user leaves or closes the window; 2 for a
 // wrong command line; 111, 222 or 1 when sound or window can't be set up, 1
-// when --terminal finds no terminal, saying why in one line on standard error.
+// when --terminal finds no terminal or the help or version can't be written,
+// saying why in one line on standard error.
 // Everything SDL is in a module loaded only when the window or the sound is
 // needed: a terminal start maps none of SDL's libraries.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -40,6 +43,17 @@ const char* TerminalSuggestion() {
     return ::isatty(STDIN_FILENO) != 0 ? "; in this terminal: korvelin --terminal" : "";
 }
 
+// The help or the version on standard output; one that can't be written
+// whole (a full disk) is a failure, said on standard error.
+int PrintAnswer(const std::string& text) {
+    if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "korvelin: cannot write to standard output: %s\n",
+                     std::strerror(errno));
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -47,11 +61,9 @@ int main(int argc, char* argv[]) {
         korvelin::ParseCommandLine(argc, argv, std::getenv("KORVELIN_SCALE"));
     switch (commandLine.action) {
         case korvelin::CommandLineAction::ShowHelp:
-            std::fputs(korvelin::HelpText().c_str(), stdout);
-            return EXIT_SUCCESS;
+            return PrintAnswer(korvelin::HelpText());
         case korvelin::CommandLineAction::ShowVersion:
-            std::fputs(korvelin::VersionText().c_str(), stdout);
-            return EXIT_SUCCESS;
+            return PrintAnswer(korvelin::VersionText());
         case korvelin::CommandLineAction::UsageError:
             std::fprintf(stderr, "korvelin: %s\n%sTry 'korvelin --help' for more information.\n",
                          commandLine.error.c_str(), korvelin::UsageText().c_str());

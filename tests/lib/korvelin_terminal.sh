@@ -17,10 +17,14 @@
 #                                 unless a path), the cursor shown there and
 #                                 every cell, blanks included, in the colours
 #                                 that SGR turns on (bright white on blue
-#                                 unless told), else kt_fail
+#                                 unless told), else fails and keeps the
+#                                 text shown beside FILE (korvelin_screen.sh)
 #   kt_fail WHO MESSAGE           fails, showing what the terminal shows
 # Each kt_start gets a server of its own: a server that was just told to end
 # may still answer on its socket, and a new session there would die with it.
+# shellcheck source=korvelin_screen.sh
+source "$(dirname "${BASH_SOURCE[0]}")/korvelin_screen.sh"
+
 kt_servers=0
 kt_socket=korvelin-test-$$-$kt_servers
 
@@ -81,9 +85,11 @@ kt_expect_screen() {
     local expected=$1 cursor=$2 colors=${3:-"[44m [97m "}
     case $expected in /*) ;; *) expected=$screens/$1 ;; esac
     if ! kt_within kt_shows_screen "$expected" "$cursor" "$colors"; then
-        diff "$expected" "$work/text" >&2 || true
+        cmp -s "$expected" "$work/text" ||
+            echo "--- the text shown is kept in $(korvelin_keep_actual "$expected" "$work/text")" >&2
         echo "--- alternate screen, cursor (flag, row, column from 0): $(kt_pane '#{alternate_on} #{cursor_flag} #{cursor_y} #{cursor_x}')" >&2
         echo "--- colours: $(kt_colors)" >&2
         fail "$1: the terminal does not show the expected screen, colours ($colors) and cursor ($cursor)"
     fi
+    korvelin_forget_actual "$expected"
 }

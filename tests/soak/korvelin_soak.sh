@@ -70,14 +70,17 @@ bright_white_on_blue() {
         ! grep -qvE '^(1F|1\?){80}$' "$work/attributes"
 }
 
+# The screenshot's characters, trailing blanks dropped, as the expected
+# screens hold them.
+read_text() { "$reader" --text "$work/shot.ppm" | sed 's/ *$//' >"$work/text"; }
+
 # The characters of FILE (trailing blanks dropped), every character bright
 # white on blue and every blank a blue blank, and the cursor at "ROW COLUMN"
 # (its underline makes that blank read "1F").
 shows_screen() {
     local expected=$1 cursor=$2
     [ "$("$reader" --cursor "$work/shot.ppm")" = "$cursor" ] &&
-        "$reader" --text "$work/shot.ppm" | sed 's/ *$//' >"$work/text" &&
-        cmp -s "$work/text" "$expected" &&
+        read_text && cmp -s "$work/text" "$expected" &&
         "$reader" --attributes "$work/shot.ppm" >"$work/attributes" &&
         korvelin_expected_attributes "$expected" "$cursor" | cmp -s - "$work/attributes"
 }
@@ -95,12 +98,14 @@ reply() {
 }
 at_gm_prompt() { until_screen shows_screen "$screens/gm_prompt.txt" "1 50"; }
 if ! back_to_gm_prompt at_gm_prompt; then
-    diff "$screens/gm_prompt.txt" "$work/text" >&2 || true
-    fail "the program no longer answers keys as it should"
+    read_text || true
+    fail "the program no longer answers keys as it should; it showed $(korvelin_keep_actual "$screens/gm_prompt.txt" "$work/text")"
 fi
 reply 5 0 0 0
-until_screen shows_screen "$screens/results_5000.txt" "17 26" ||
-    fail "5000 after the soak does not show the expected results"
+until_screen shows_screen "$screens/results_5000.txt" "17 26" || {
+    read_text || true
+    fail "5000 after the soak does not show the expected results; it showed $(korvelin_keep_actual "$screens/results_5000.txt" "$work/text")"
+}
 
 # --- Closing the window ends the program with status 0 ---
 "$close_window" "$window" || fail "could not ask the window to close"

@@ -89,7 +89,8 @@ reply() {
     sleep "$hold_up_pause"
 }
 at_gm_prompt() { kt_within kt_shows_screen "$screens/gm_prompt.txt" "1 50" "[44m [97m "; }
-back_to_gm_prompt at_gm_prompt || fail "the program no longer answers keys as it should"
+back_to_gm_prompt at_gm_prompt ||
+    fail "the program no longer answers keys as it should; it showed $(korvelin_keep_actual "$screens/gm_prompt.txt" "$work/text")"
 reply 5 0 0 0
 kt_expect_screen results_5000.txt "17 26"
 

@@ -26,7 +26,9 @@ const SdlModule* LoadSdlModule(std::string& whyNot) {
     if (path.empty()) {
         return nullptr;
     }
-    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Lazily bound, as a linked library is: of the thousands of functions
+    // in SDL and the libraries under it, the start calls few.
+    void* handle = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (handle == nullptr) {
         whyNot = ::dlerror();
         return nullptr;

@@ -60,11 +60,25 @@ TEST(CommandLineTest, TerminalComesWithEitherSpellingAndWithOtherOptions) {
     }
 }
 
-TEST(CommandLineTest, HelpAndVersionWinOverTheRestOfTheLine) {
+TEST(CommandLineTest, HelpAndVersionAnswerARightLineHelpFirst) {
     EXPECT_EQ(Parse({"--help"}).action, CommandLineAction::ShowHelp);
     EXPECT_EQ(Parse({"-t", "-h"}).action, CommandLineAction::ShowHelp);
     EXPECT_EQ(Parse({"--version"}).action, CommandLineAction::ShowVersion);
     EXPECT_EQ(Parse({"-V"}, "x").action, CommandLineAction::ShowVersion);
+    EXPECT_EQ(Parse({"-V", "--help"}).action, CommandLineAction::ShowHelp);
+    EXPECT_EQ(Parse({"-hV"}).action, CommandLineAction::ShowHelp);
+    // A wrong line is refused whatever else it asks for, in either order.
+    EXPECT_EQ(Parse({"-V", "extra"}).action, CommandLineAction::UsageError);
+    EXPECT_EQ(Parse({"--help", "--bogus"}).action, CommandLineAction::UsageError);
+    EXPECT_EQ(Parse({"--bogus", "--help"}).action, CommandLineAction::UsageError);
+}
+
+TEST(CommandLineTest, TheScaleFromTheEnvironmentIsNotReadInTheTerminal) {
+    const CommandLine line = Parse({"-t"}, "bad");
+    EXPECT_EQ(line.action, CommandLineAction::Run) << line.error;
+    EXPECT_TRUE(line.options.terminal);
+    // The option is still checked: it is on the command line.
+    EXPECT_EQ(Parse({"-t", "--scale", "bad"}).action, CommandLineAction::UsageError);
 }
 
 TEST(CommandLineTest, RefusesWrongLinesWithTheReasonInOneLine) {
@@ -81,9 +95,18 @@ TEST(CommandLineTest, RefusesWrongLinesWithTheReasonInOneLine) {
         {{"--scale", "-1"}, nullptr, "invalid scale '-1': give 1 to 8 or auto"},
         {{"--scale"}, nullptr, "option '--scale' needs a value"},
         {{}, "0", "invalid KORVELIN_SCALE '0': give 1 to 8 or auto"},
+        {{"--scale=9"}, nullptr, "invalid scale '9': give 1 to 8 or auto"},
         {{"--bogus"}, nullptr, "unknown option '--bogus'"},
+        {{"--bogus=1"}, nullptr, "unknown option '--bogus'"},
         {{"-x"}, nullptr, "unknown option '-x'"},
         {{"-tx"}, nullptr, "unknown option '-x'"},
+        {{"-xt"}, nullptr, "unknown option '-x'"},
+        {{"--terminal", "-xt"}, nullptr, "unknown option '-x'"},
+        // Options named as typed, abbreviations included.
+        {{"--help=x"}, nullptr, "option '--help' doesn't allow an argument"},
+        {{"--vers=1"}, nullptr, "option '--vers' doesn't allow an argument"},
+        {{"-t", "--terminal="}, nullptr, "option '--terminal' doesn't allow an argument"},
+        {{"--sc"}, nullptr, "option '--sc' needs a value"},
         {{"extra"}, nullptr, "unexpected argument 'extra'"},
     };
     for (const Case& c : cases) {

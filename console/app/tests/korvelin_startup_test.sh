@@ -44,6 +44,9 @@ check "no sound output device" 111 \
 check "no display at all (SDL would fall back to offscreen)" 1 \
     '^korvelin: cannot open the window: .*DISPLAY=unset, WAYLAND_DISPLAY=unset' \
     -u DISPLAY -u WAYLAND_DISPLAY $display_ok
+check "no display and no sound device: the display is reported" 1 \
+    '^korvelin: cannot open the window: .*DISPLAY=unset, WAYLAND_DISPLAY=unset\)$' \
+    -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=nonexistent
 check "a display that does not answer" 1 \
     '^korvelin: cannot open the window: .*DISPLAY=:65000' \
     -u WAYLAND_DISPLAY $display_ok DISPLAY=:65000
@@ -53,6 +56,20 @@ check "Wayland asked for, no compositor" 1 \
 check "an unknown video driver" 1 \
     '^korvelin: cannot open the window: .*SDL_VIDEODRIVER=nonexistent' \
     $display_ok SDL_VIDEODRIVER=nonexistent
+
+# Started from a terminal (script(1) gives it one), the display's message ends
+# with what to run there, whatever the sound.
+status=0
+script -qec "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=nonexistent '$korvelin'" /dev/null \
+    </dev/null >"$work/tty" 2>&1 || status=$?
+if [ "$status" != 1 ] ||
+    ! grep -qE '^korvelin: cannot open the window: .*; in this terminal: korvelin --terminal'$'\r''?$' "$work/tty"; then
+    echo "FAIL (no display, started from a terminal): status $status" >&2
+    sed 's/^/  terminal: /' "$work/tty" >&2
+    failures=$((failures + 1))
+else
+    echo "ok (no display, started from a terminal): 1, the --terminal hint"
+fi
 
 # Without its SDL module beside it, the program cannot make the window.
 mkdir -p "$work/bin"

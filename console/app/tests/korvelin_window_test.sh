@@ -4,7 +4,7 @@
 # back into 80 x 25 characters and colours, compared with whole expected
 # screens.
 #
-#   korvelin_window_test.sh SCENARIO KORVELIN SCREEN_READER CLOSE_WINDOW SCREENS_DIR ACTUAL_DIR
+#   korvelin_window_test.sh SCENARIO KORVELIN SCREEN_READER CLOSE_WINDOW SCREENS_DIR
 #
 # Scenarios:
 #   session          a whole session: continue, 5000, X Select 5, another run
@@ -22,8 +22,8 @@
 # rows are compared the same way. The blanks that end each prompt are checked
 # through the cursor's column, and the colours through the attributes: every
 # character bright white on blue ("1F"), every blank a blue blank ("1?").
-# When the characters differ, the ones the window showed are kept in
-# ACTUAL_DIR as NAME-ACTUAL.txt, in the same format.
+# When the characters differ, the ones the window showed are kept beside the
+# expected file as NAME-ACTUAL.txt, in the same format.
 set -euo pipefail
 
 scenario=$1
@@ -31,7 +31,6 @@ korvelin=$2
 reader=$3
 close_window=$4
 screens=$5
-actual_dir=$6
 
 wt_name=$scenario
 # shellcheck source=../../../tests/lib/window_test.sh
@@ -102,22 +101,17 @@ expect_screen() {
     local expected=$1 cursor=$2
     rm -f "$work/attributes" "$work/cursor_seen"
     case $expected in /*) ;; *) expected=$screens/$1 ;; esac
-    local actual
-    actual=$actual_dir/$(basename "$expected" .txt)-ACTUAL.txt
     if ! until_screen shows_screen "$expected" "$cursor"; then
         read_text || true
         if ! cmp -s "$work/text" "$expected"; then
-            mkdir -p "$actual_dir"
-            cp "$work/text" "$actual"
-            diff "$expected" "$work/text" >&2 || true
-            fail "$1: the window does not show the expected screen; it showed $actual"
+            fail "$1: the window does not show the expected screen; it showed $(korvelin_keep_actual "$expected" "$work/text")"
         fi
         if [ -f "$work/attributes" ]; then
             diff "$work/expected_attributes" "$work/attributes" >&2 || true
         fi
         fail "$1: the colours differ, or the cursor is not at '$cursor' (last seen at '$(cat "$work/cursor_seen" 2>/dev/null || echo nowhere)')"
     fi
-    rm -f "$actual"
+    korvelin_forget_actual "$expected"
 }
 
 type_line() {

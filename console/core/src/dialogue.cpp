@@ -55,8 +55,8 @@ public:
         screen_.ClearScreen();
         ShowIntroduction();
 
-        reply_ = input_.ReadText(ContinuePrompt);
-        if (reply_ == "X" || reply_ == "x") {
+        const std::string reply = input_.ReadText(ContinuePrompt);
+        if (reply == "X" || reply == "x") {
             screen_.ExitProgram();
         }
         screen_.ClearScreen();
@@ -123,22 +123,16 @@ private:
 
         for (;;) {
             ShowMenu();
-            for (;;) {
-                reply_ = input_.ReadText(MenuPrompt);
-                if (reply_ == "1" || reply_ == "2" || reply_ == "3" || reply_ == "4") {
-                    break;
-                }
-                screen_.SoundBeep();
-            }
-            if (reply_ == "3") {
+            const std::string reply = ReadMenuChoice();
+            if (reply == "3") {
                 return;
             }
-            if (reply_ == "4") {
+            if (reply == "4") {
                 screen_.ExitProgram();
             }
             screen_.ClearScreen();
             PrintResultsBlock();
-            if (reply_ == "1") {
+            if (reply == "1") {
                 OverrideSwitch(XSelectPrompt, &calc::TubeSetup::XXSwSet, calc::IsXSelectPosition);
             } else {
                 OverrideSwitch(SigPrompt, &calc::TubeSetup::SigSwSet, calc::IsSigPosition);
@@ -146,6 +140,18 @@ private:
             screen_.ClearScreen();
             PrintResultsBlock();
             screen_.EndLine();
+        }
+    }
+
+    // Asks for a menu choice until the reply is exactly one of "1" to "4"
+    // (a beep and the prompt again otherwise).
+    std::string ReadMenuChoice() {
+        for (;;) {
+            std::string reply = input_.ReadText(MenuPrompt);
+            if (reply == "1" || reply == "2" || reply == "3" || reply == "4") {
+                return reply;
+            }
+            screen_.SoundBeep();
         }
     }
 
@@ -168,7 +174,6 @@ private:
     TextScreen screen_;
     LineInput input_;
     calc::TubeSetup setup_{};
-    std::string reply_;  // the last text reply
 };
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "korvelin/line_input.hpp"
 
+#include <chrono>
+
 #include "korvelin/key_codes.hpp"
 
 namespace korvelin {
 namespace {
 
 constexpr int TabWidth = 8;
+constexpr std::chrono::milliseconds BellPause{250};
 
 // What each pending blank of a Tab types.
 constexpr std::uint8_t Blank = ' ';
@@ -57,7 +60,10 @@ void LineInput::Read(std::string_view prompt, Destination destination) {
         } else if (code == keys::Tab) {
             pendingBlanks_ = TabWidth - static_cast<int>(entry_.size() % TabWidth);
         } else if (code == keys::Bell) {
-            screen_.PrintRaw("\a", false);  // a pause, no cell
+            // Printed like any key, so that it takes a pending wrap, though it
+            // writes no cell; then the bell's pause, the screen still shown.
+            screen_.PrintRaw("\a", false);
+            screen_.GetPlatform().Wait(BellPause, screen_.Buffer());
         } else if (IsIgnoredControlCode(code)) {
             continue;
         } else if (entry_.size() < MaxEntryLength) {
@@ -101,7 +107,7 @@ void LineInput::TakeBack() {
     }
     entry_.pop_back();
     work_ = saved_;
-    PrintRaw(work_, entry_, false, nullptr);
+    PrintRaw(work_, entry_, false);
     screen_.ShowCopy(work_);
     CheckEntryAfterChange();
 }

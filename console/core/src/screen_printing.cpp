@@ -1,14 +1,9 @@
 #include "korvelin/screen_printing.hpp"
 
 #include <algorithm>
-#include <chrono>
-
-#include "korvelin/platform.hpp"
 
 namespace korvelin {
 namespace {
-
-constexpr std::chrono::milliseconds BellPause{250};
 
 void BlankRow(ScreenState& state, int row) {
     for (int column = 1; column <= ScreenColumns; ++column) {
@@ -56,7 +51,7 @@ void MakeFit(ScreenState& state, std::size_t length) {
     }
 }
 
-void PrintRaw(ScreenState& state, std::string_view text, bool endOfLine, Platform* bellPause) {
+void PrintRaw(ScreenState& state, std::string_view text, bool endOfLine) {
     if (state.pendingWrap) {
         if (!text.empty()) {
             state.pendingWrap = false;
@@ -71,9 +66,6 @@ void PrintRaw(ScreenState& state, std::string_view text, bool endOfLine, Platfor
     for (std::size_t index = 0; index < text.size(); ++index) {
         const auto code = static_cast<std::uint8_t>(text[index]);
         if (code == BellCode) {
-            if (bellPause != nullptr) {
-                bellPause->Wait(BellPause, buffer);
-            }
             continue;
         }
         buffer.At(buffer.cursorRow, buffer.cursorColumn) = Cell{code, state.attribute};

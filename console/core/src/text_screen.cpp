@@ -26,7 +26,7 @@ void TextScreen::ClearScreen() {
 }
 
 void TextScreen::PrintRaw(std::string_view text, bool endOfLine) {
-    korvelin::PrintRaw(state_, text, endOfLine, &platform_);
+    korvelin::PrintRaw(state_, text, endOfLine);
 }
 
 void TextScreen::PrintText(std::string_view text) {

@@ -1,8 +1,8 @@
-// The expected screens of the window tests (console/app/tests/screens), run
-// here on the scripted platform: a wrong row shows up without a display.
-// Each file is 25 lines, the characters of one row each with trailing
-// blanks dropped. On a mismatch the screen shown is written beside the
-// expected file's name in the build tree, as NAME-ACTUAL.txt, and kept.
+// The expected screens that the window, terminal and soak tests share
+// (tests/screens), run here on the scripted platform: a wrong row shows up
+// without a display. Each file is 25 lines, the characters of one row each
+// with trailing blanks dropped. On a mismatch the screen shown is written
+// beside the expected file as NAME-ACTUAL.txt (git ignores it) and kept.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,11 +17,11 @@ namespace korvelin {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::DialogueSession;
-using testing::RowText;
+using test_support::DialogueSession;
+using test_support::RowText;
 
-const fs::path ExpectedScreens = KORVELIN_EXPECTED_SCREENS_DIR;
-const fs::path ActualScreens = KORVELIN_ACTUAL_SCREENS_DIR;
+const fs::path Screens = KORVELIN_SCREENS_DIR;
+const std::string ActualSuffix = "-ACTUAL.txt";
 
 // The keys typed to reach each screen, as the window tests type them, and
 // where the screen leaves the cursor.
@@ -32,7 +32,7 @@ struct ScreenCase {
     int cursorColumn;
 };
 
-const ScreenCase Screens[] = {
+const ScreenCase ScreenCases[] = {
     {"introduction.txt", "", 13, 59},
     {"gm_prompt.txt", "\r", 1, 50},
     {"gm_rejected_374.txt", "\r374\r", 2, 50},
@@ -61,18 +61,17 @@ std::string FileText(const fs::path& path) {
 // Writes the screen shown to NAME-ACTUAL.txt when it differs from the
 // expected file, and removes one left from an earlier run when it does not.
 void ExpectScreenText(const std::string& file, const std::string& shown) {
-    const fs::path actual = ActualScreens / (fs::path(file).stem().string() + "-ACTUAL.txt");
-    if (shown == FileText(ExpectedScreens / file)) {
+    const fs::path actual = Screens / (fs::path(file).stem().string() + ActualSuffix);
+    if (shown == FileText(Screens / file)) {
         fs::remove(actual);
         return;
     }
-    fs::create_directories(ActualScreens);
     std::ofstream(actual, std::ios::binary) << shown;
     ADD_FAILURE() << file << ": the screen differs; it is in " << actual.string() << "\n" << shown;
 }
 
 TEST(DialogueScreensTest, EachExpectedScreenWithItsCursorInBrightWhiteOnBlue) {
-    for (const ScreenCase& c : Screens) {
+    for (const ScreenCase& c : ScreenCases) {
         SCOPED_TRACE(c.file);
         const DialogueSession run(c.keys);
         ExpectScreenText(c.file, ScreenText(run.Screen()));
@@ -88,11 +87,14 @@ TEST(DialogueScreensTest, EachExpectedScreenWithItsCursorInBrightWhiteOnBlue) {
 // A screen file that no case reaches is checked by nothing here.
 TEST(DialogueScreensTest, EveryExpectedScreenHasItsKeys) {
     std::set<std::string> covered;
-    for (const ScreenCase& c : Screens) {
+    for (const ScreenCase& c : ScreenCases) {
         covered.insert(c.file);
     }
-    for (const fs::directory_entry& entry : fs::directory_iterator(ExpectedScreens)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(Screens)) {
         const std::string file = entry.path().filename().string();
+        if (entry.path().extension() != ".txt" || file.ends_with(ActualSuffix)) {
+            continue;  // the folder's README, or a screen kept from a failed run
+        }
         EXPECT_TRUE(covered.contains(file)) << file << " has no keys in this test";
     }
 }

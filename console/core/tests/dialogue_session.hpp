@@ -9,7 +9,7 @@
 #include "korvelin/dialogue.hpp"
 #include "scripted_platform.hpp"
 
-namespace korvelin::testing {
+namespace korvelin::test_support {
 
 // Runs the dialogue on the keys until it ends (by its own exit, or because
 // the keys ran out while it waited for another).
@@ -30,4 +30,4 @@ struct DialogueSession {
     bool exitedByProgram = false;
 };
 
-}  // namespace korvelin::testing
+}  // namespace korvelin::test_support

@@ -10,7 +10,7 @@
 namespace korvelin {
 namespace {
 
-using testing::WholeRow;
+using test_support::WholeRow;
 
 const std::string GmPrompt = "*ENTER FACTORY-FRESH TUBE Gm (375-48,000 uMHOs)  ";
 const std::string ContinuePrompt = "*PRESS <RET> TO CONTINUE OR ENTER <X> TO EXIT TO WINDOWS  ";
@@ -46,7 +46,7 @@ struct Results {
 const Results For5000{" 5000", " 3250", " 4", " 8", " 6000", " 1625", " 83", " 2.000"};
 const Results For5000XSelect5{" 5000", " 3250", " 5", " 8", " 4800", " 2031", " 104", " 1.600"};
 
-using Session = testing::DialogueSession;
+using Session = test_support::DialogueSession;
 
 // Checks whole rows from `firstRow` on against the texts.
 void ExpectRows(const Session& run, int firstRow, const std::vector<std::string>& texts) {

@@ -34,7 +34,7 @@ void operator delete(void* memory, std::size_t) noexcept {
 namespace korvelin {
 namespace {
 
-using testing::ScriptedPlatform;
+using test_support::ScriptedPlatform;
 
 // A screen that ends in the last print row, so that a long entry wraps and
 // scrolls, and a line input made before anything is counted.

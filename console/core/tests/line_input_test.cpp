@@ -14,9 +14,9 @@ namespace korvelin {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::RowText;
-using testing::ScriptedPlatform;
-using testing::WholeRow;
+using test_support::RowText;
+using test_support::ScriptedPlatform;
+using test_support::WholeRow;
 
 constexpr std::string_view Prompt = "*P ";
 
@@ -158,6 +158,16 @@ TEST_F(LineInputTest, Code7PausesWithoutChangingTheEntry) {
     EXPECT_EQ(platform.Pauses(), (std::vector{250ms}));
 }
 
+TEST_F(LineInputTest, Code7TakesAPendingWrapSoEnterEndsTheLineBelow) {
+    // The prompt and 77 characters end in column 80 with the wrap pending;
+    // the bell does the pending new line, and Enter then ends that row too.
+    const std::string entry(77, 'a');
+    EXPECT_EQ(TypeText(entry + "\a"), entry);
+    EXPECT_EQ(Row(1), "*P " + entry);
+    ExpectCursor(3, 1);
+    EXPECT_EQ(platform.Pauses(), (std::vector{250ms}));
+}
+
 TEST_F(LineInputTest, EntryStopsAt255Characters) {
     // 3 + 255 characters from column 1 fill rows 1 to 3 and 18 cells of row 4.
     const std::string keys(300, 'a');
@@ -265,7 +275,7 @@ TEST_F(LineInputTest, TakesEachKeyAsItArrivesAndEndsTheProgramWhenTheWindowClose
     try {
         (void)input.ReadNumber(Prompt);
         ADD_FAILURE() << "the read returned";
-    } catch (const testing::ProgramEnded& ended) {
+    } catch (const test_support::ProgramEnded& ended) {
         EXPECT_FALSE(ended.byExitProgram);
     }
     // Each key was shown the moment it came, and the read went on waiting

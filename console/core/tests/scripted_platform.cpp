@@ -1,6 +1,6 @@
 #include "scripted_platform.hpp"
 
-namespace korvelin::testing {
+namespace korvelin::test_support {
 
 void ScriptedPlatform::QueueKeys(std::string_view codes) {
     for (const char code : codes) {
@@ -84,4 +84,4 @@ std::string WholeRow(std::string_view text) {
     return row;
 }
 
-}  // namespace korvelin::testing
+}  // namespace korvelin::test_support

@@ -17,7 +17,7 @@
 #include "korvelin/platform.hpp"
 #include "korvelin/screen_buffer.hpp"
 
-namespace korvelin::testing {
+namespace korvelin::test_support {
 
 struct ProgramEnded {
     // True when the program itself called ExitProgram; false when it ended
@@ -72,4 +72,4 @@ std::string RowText(const ScreenBuffer& screen, int row);
 // A text padded with blanks to a whole row of 80 characters.
 std::string WholeRow(std::string_view text);
 
-}  // namespace korvelin::testing
+}  // namespace korvelin::test_support

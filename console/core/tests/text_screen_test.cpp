@@ -11,9 +11,9 @@ namespace korvelin {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::RowText;
-using testing::ScriptedPlatform;
-using testing::WholeRow;
+using test_support::RowText;
+using test_support::ScriptedPlatform;
+using test_support::WholeRow;
 
 constexpr std::uint8_t WhiteOnBlue = 0x1F;
 
@@ -151,11 +151,11 @@ TEST_F(TextScreenTest, SetColorsKeepsThreeBackgroundBitsAndBlinkFromForeground16
     EXPECT_EQ(screen.Buffer().At(1, 2).attribute, 0x81);
 }
 
-TEST_F(TextScreenTest, Code7PausesAndWritesNoCell) {
+TEST_F(TextScreenTest, Code7WritesNoCellAndLeavesThePauseToTheCaller) {
     screen.PrintRaw("a\ab", false);
     EXPECT_EQ(RowText(screen.Buffer(), 1), WholeRow("ab"));
     EXPECT_EQ(Column(), 3);
-    EXPECT_EQ(platform.Pauses(), (std::vector{250ms}));
+    EXPECT_TRUE(platform.Pauses().empty());
 
     // At a pending wrap it still counts as a non-empty print.
     screen.ClearScreen();
@@ -184,7 +184,7 @@ TEST_F(TextScreenTest, SoundBeepStartsTheToneAndReturnsAfterAQuarterSecond) {
 TEST_F(TextScreenTest, ExitProgramEndsThroughThePlatform) {
     try {
         screen.ExitProgram();
-    } catch (const testing::ProgramEnded& ended) {
+    } catch (const test_support::ProgramEnded& ended) {
         EXPECT_TRUE(ended.byExitProgram);
         return;
     }

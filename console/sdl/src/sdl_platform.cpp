@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <limits>
 #include <string_view>
-#include <thread>
 
 #include "korvelin/sdl/display_connection.hpp"
 #include "korvelin/sdl/key_mapping.hpp"
@@ -85,13 +84,23 @@ SdlPlatformOpening OpenSdlPlatform(WindowScale scale) {
     // these variables; one the user set stays.)
     setenv("SDL_VIDEO_X11_WMCLASS", "korvelin", 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", "org.tt1b.Korvelin", 0);
+
+    // The display first: without one nothing else matters, and its message
+    // (with the hint to use the terminal) is the one the user needs,
+    // whatever the sound would have said. Then the sound, so that its
+    // failure too ends the program before any window is shown; then the
+    // window.
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
+    if (std::optional<std::string> whyNot = platform->StartVideo()) {
+        platform.reset();  // shuts SDL down
+        return {nullptr, ExitNoWindow, std::move(*whyNot)};
+    }
     SoundDeviceOpening sound = OpenSoundDevice();
     if (sound.device == 0) {
-        SDL_Quit();
+        platform.reset();
         return {nullptr, sound.exitStatus, std::move(sound.message)};
     }
-
-    std::unique_ptr<SdlPlatform> platform(new SdlPlatform(sound.device, sound.sampleRate));
+    platform->tone_ = std::make_unique<SdlToneOutput>(sound.device, sound.sampleRate);
     if (std::optional<std::string> whyNot = platform->OpenWindow(scale)) {
         platform.reset();  // closes the sound device and shuts SDL down
         return {nullptr, ExitNoWindow, std::move(*whyNot)};
@@ -99,14 +108,11 @@ SdlPlatformOpening OpenSdlPlatform(WindowScale scale) {
     return {std::move(platform), 0, {}};
 }
 
-SdlPlatform::SdlPlatform(std::uint32_t audioDevice, int sampleRate)
-    : tone_(std::make_unique<SdlToneOutput>(audioDevice, sampleRate)) {}
-
 SdlPlatform::~SdlPlatform() {
     Close();
 }
 
-std::optional<std::string> SdlPlatform::OpenWindow(WindowScale scale) {
+std::optional<std::string> SdlPlatform::StartVideo() {
     // The window is drawn through its surface, which keeps SDL from loading
     // OpenGL (software-drawn here): far less memory and a faster first frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -120,11 +126,16 @@ std::optional<std::string> SdlPlatform::OpenWindow(WindowScale scale) {
     if (ShowsNothing(driver) && !AskedForVideoDriver(driver)) {
         return NoWindowMessage("no display answers");
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> SdlPlatform::OpenWindow(WindowScale scale) {
     scale_ = ScaleFor(scale);
     if (!MakeWindowAndSurface()) {
         // Some drivers (Wayland) have no surface of their own and give one
         // only through a texture, which the hint forbids. SDL decides that
         // once per start of its video part, so start that again without it.
+        // (A Wayland window shows nothing before its first frame.)
         CloseWindow();
         SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
         const QuietStandardError quiet;
@@ -133,25 +144,20 @@ std::optional<std::string> SdlPlatform::OpenWindow(WindowScale scale) {
         }
     }
     SetWindowIcon(window_);
-    if (!Present(shownScreen_, false, false)) {
-        return NoWindowMessage(SDL_GetError());
-    }
     x11Connection_ = X11ConnectionDescriptor(window_);
-    SDL_ShowWindow(window_);
-    WaitUntilExposed();
-    // Drawn again at the first wait, which comes at once with the dialogue's
-    // first screen, rather than a redraw interval later.
-    redrawNeeded_ = true;
+    // The first frame is the dialogue's first screen, drawn at its first
+    // wait (at once, not a redraw interval later); the window asks to be
+    // drawn again when it comes on screen.
     nextRedraw_ = Clock::now();
     return std::nullopt;
 }
 
 bool SdlPlatform::MakeWindowAndSurface() {
     const Frame frame{{}, scale_};
-    // Made hidden and shown only once its first frame is drawn, so that a
-    // failure on the way shows nothing.
+    // Shown at once: the window system puts it on screen while the program
+    // goes on to its first frame.
     window_ = SDL_CreateWindow("Untitled", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               frame.Width(), frame.Height(), SDL_WINDOW_HIDDEN);
+                               frame.Width(), frame.Height(), 0);
     if (window_ == nullptr) {
         return false;
     }
@@ -175,25 +181,6 @@ bool SdlPlatform::MakeWindowAndSurface() {
         }
     }
     return true;
-}
-
-void SdlPlatform::WaitUntilExposed() {
-    // What is drawn before the window is on screen is lost; waiting here
-    // (briefly, in case no such event ever comes) lets the first screen show
-    // the moment it is drawn. Other events are handled as usual.
-    const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(500);
-    SDL_Event event;
-    bool exposed = false;
-    while (!exposed && Clock::now() < giveUp) {
-        while (SDL_PollEvent(&event) != 0) {
-            exposed = exposed || (event.type == SDL_WINDOWEVENT &&
-                                  event.window.event == SDL_WINDOWEVENT_EXPOSED);
-            HandleEvent(event);
-        }
-        if (!exposed) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
 }
 
 std::optional<KeyPress> SdlPlatform::WaitForKey(std::chrono::milliseconds timeout,
@@ -309,38 +296,52 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
 
 void SdlPlatform::RedrawIfChanged(const ScreenBuffer& screen) {
     const bool cursorBlink = CursorBlinkShown(redrawCount_);
-    const bool screenChanged = redrawNeeded_ || !(screen == shownScreen_);
+    const bool screenChanged = !(screen == shownScreen_);
     const bool blinkChanged = screen.cursorVisible && cursorBlink != shownCursorBlink_;
-    if ((screenChanged || blinkChanged) && Present(screen, cursorBlink, !screenChanged)) {
+    Drawing drawing = Drawing::Resend;  // exposed, but the frame drawn is still right
+    if (screenChanged || (blinkChanged && redrawNeeded_)) {
+        drawing = Drawing::Whole;  // (an exposed window needs all of it sent)
+    } else if (blinkChanged) {
+        drawing = Drawing::CursorCell;
+    } else if (!redrawNeeded_) {
+        return;
+    }
+    if (Present(screen, cursorBlink, drawing)) {
         shownScreen_ = screen;
         shownCursorBlink_ = cursorBlink;
         redrawNeeded_ = false;
     }
 }
 
-bool SdlPlatform::Present(const ScreenBuffer& screen, bool cursorBlinkShown, bool cursorCellOnly) {
+bool SdlPlatform::Present(const ScreenBuffer& screen, bool cursorBlinkShown, Drawing drawing) {
     SDL_Surface* windowSurface = SDL_GetWindowSurface(window_);
     if (windowSurface == nullptr) {
         return false;
     }
     SDL_Surface* target = frameSurface_ != nullptr ? frameSurface_ : windowSurface;
-    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
-        return false;
+    if (target != drawnSurface_) {
+        drawing = Drawing::Whole;  // SDL made the window's surface anew: nothing is drawn in it
+        drawnSurface_ = target;
     }
-    const Frame frame{{static_cast<Pixel*>(target->pixels), Frame::PixelCount(scale_)}, scale_};
-    if (cursorCellOnly) {
-        RenderCell(screen, cursorBlinkShown, screen.cursorRow, screen.cursorColumn, frame);
-    } else {
-        RenderFrame(screen, cursorBlinkShown, frame);
-    }
-    if (SDL_MUSTLOCK(target)) {
-        SDL_UnlockSurface(target);
+    if (drawing != Drawing::Resend) {
+        if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
+            return false;
+        }
+        const Frame frame{{static_cast<Pixel*>(target->pixels), Frame::PixelCount(scale_)}, scale_};
+        if (drawing == Drawing::CursorCell) {
+            RenderCell(screen, cursorBlinkShown, screen.cursorRow, screen.cursorColumn, frame);
+        } else {
+            RenderFrame(screen, cursorBlinkShown, frame);
+        }
+        if (SDL_MUSTLOCK(target)) {
+            SDL_UnlockSurface(target);
+        }
     }
     if (frameSurface_ != nullptr &&
         SDL_BlitSurface(frameSurface_, nullptr, windowSurface, nullptr) != 0) {
         return false;
     }
-    if (cursorCellOnly) {
+    if (drawing == Drawing::CursorCell) {
         // Only the cursor's blink changed: send just its cell to the screen.
         const SDL_Rect cell{(screen.cursorColumn - 1) * GlyphWidth * scale_,
                             (screen.cursorRow - 1) * GlyphHeight * scale_, GlyphWidth * scale_,

@@ -176,6 +176,15 @@ TEST_F(SdlPlatformTest, EndsWithTheStatusForWhatCannotBeOpened) {
         EXPECT_FALSE(opening.platform);
         EXPECT_EQ(opening.exitStatus, ExitNoWindow);
     }
+    {
+        // Neither: the window is what is reported, so that the user hears
+        // of the display (and of the terminal mode) first.
+        ScopedEnvironment video("SDL_VIDEODRIVER", "nonexistent");
+        ScopedEnvironment audio("SDL_AUDIODRIVER", "nonexistent");
+        const SdlPlatformOpening opening = OpenSdlPlatform();
+        EXPECT_FALSE(opening.platform);
+        EXPECT_EQ(opening.exitStatus, ExitNoWindow);
+    }
     // Afterwards it opens again: every failure shut SDL down cleanly.
     EXPECT_TRUE(Open());
 }

@@ -31,8 +31,10 @@ struct CommandLine {
     std::string error;  // UsageError only: what is wrong, in one line
 };
 
-// Reads argv with getopt_long. scaleFromEnvironment is the value of
-// KORVELIN_SCALE (nullptr or empty when unset); --scale wins over it.
+// Reads argv with getopt_long. A wrong line is a UsageError whatever else it
+// asks for; on a right one --help wins over --version, and both over running.
+// scaleFromEnvironment is the value of KORVELIN_SCALE (nullptr or empty when
+// unset); --scale wins over it, and with --terminal it is not read at all.
 CommandLine ParseCommandLine(int argc, char* argv[], const char* scaleFromEnvironment);
 
 // Reads a scale: "auto" or a whole number from 1 to 8; false if it is neither.

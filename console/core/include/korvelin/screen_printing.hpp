@@ -11,8 +11,6 @@
 
 namespace korvelin {
 
-class Platform;
-
 inline constexpr int LastPrintRow = 24;
 inline constexpr std::uint8_t BellCode = 7;
 
@@ -45,9 +43,9 @@ void NewLine(ScreenState& state);
 void MakeFit(ScreenState& state, std::size_t length);
 
 // Writes the text byte by byte from the cursor, wrapping at column 80, then
-// ends the line when asked. Code 7 writes no cell: it pauses 0.25 second
-// through `bellPause` (while the window shows the screen), or not at all when
-// that is null.
-void PrintRaw(ScreenState& state, std::string_view text, bool endOfLine, Platform* bellPause);
+// ends the line when asked. Code 7 writes no cell and does not move the
+// cursor, but like any character it takes a pending wrap; the pause that
+// goes with it is the caller's (line input's bell).
+void PrintRaw(ScreenState& state, std::string_view text, bool endOfLine);
 
 }  // namespace korvelin

@@ -25,6 +25,7 @@ public:
     void ClearScreen();
 
     // Plain print, without make fit (prompts and the echo of typed keys).
+    // Code 7 writes no cell and makes no pause (line input pauses for it).
     void PrintRaw(std::string_view text, bool endOfLine);
     // A text item: moved to the next row first when it would not fit.
     void PrintText(std::string_view text);

@@ -28,11 +28,13 @@ namespace korvelin {
 class SdlPlatform;
 struct SdlPlatformOpening;
 
-// Opens the sound device, then the window (640 x 400 times the scale,
-// "Untitled", not resizable, with the program's icon), showing a blank screen.
-// The window must be on a real display: a video driver that shows nothing
-// ("offscreen", "dummy") counts only when SDL_VIDEODRIVER asks for it. On
-// failure nothing is shown and SDL is shut down again.
+// Connects to the display, opens the sound device, then opens the window
+// (640 x 400 times the scale, "Untitled", not resizable, with the program's
+// icon), whose first frame is the first screen the program waits on. A
+// missing display is reported before a missing sound device, and either
+// ends the start before a window is shown. The display must be a real one: a
+// video driver that shows nothing ("offscreen", "dummy") counts only when
+// SDL_VIDEODRIVER asks for it. On failure SDL is shut down again.
 SdlPlatformOpening OpenSdlPlatform(WindowScale scale = {});
 
 class SdlPlatform final : public Platform {
@@ -51,12 +53,13 @@ private:
     using Clock = std::chrono::steady_clock;
 
     friend SdlPlatformOpening OpenSdlPlatform(WindowScale scale);
-    SdlPlatform(std::uint32_t audioDevice, int sampleRate);
+    SdlPlatform() = default;
 
-    // Why the window can't be made; nothing when it was.
+    // Each says why it failed, or nothing when it succeeded: SDL's video
+    // part on a display that shows something, then the window on it.
+    std::optional<std::string> StartVideo();
     std::optional<std::string> OpenWindow(WindowScale scale);
     bool MakeWindowAndSurface();
-    void WaitUntilExposed();
     // Handles events and redraws until `deadline`, or until a key is in the
     // type-ahead buffer when `untilKey`; sleeps whenever nothing is due.
     void WaitUntil(Clock::time_point deadline, const ScreenBuffer& screen, bool untilKey);
@@ -68,9 +71,11 @@ private:
     Clock::time_point NextRedrawThatMatters(const ScreenBuffer& screen) const;
     // Sleeps until an event may have come or `wake` has passed.
     void SleepUntilEvent(Clock::time_point wake) const;
-    // Draws the screen and shows it; with cursorCellOnly just the cursor's
-    // cell, for a change of the blink alone.
-    bool Present(const ScreenBuffer& screen, bool cursorBlinkShown, bool cursorCellOnly);
+    // What Present draws before it shows the frame: the whole screen, the
+    // cursor's cell alone (the blink changed), or nothing (the window lost
+    // what it showed, and the frame drawn is still right).
+    enum class Drawing { Whole, CursorCell, Resend };
+    bool Present(const ScreenBuffer& screen, bool cursorBlinkShown, Drawing drawing);
     void CloseWindow();  // the window and SDL's video part; the sound stays
     void Close();
 
@@ -88,7 +93,8 @@ private:
     // What the window shows now, to present only when that changes.
     ScreenBuffer shownScreen_;
     bool shownCursorBlink_ = false;
-    bool redrawNeeded_ = true;  // the window lost its contents (exposed)
+    const SDL_Surface* drawnSurface_ = nullptr;  // what the last frame was drawn into
+    bool redrawNeeded_ = true;                   // the window lost its contents (exposed)
     Clock::time_point nextRedraw_;
     std::uint64_t redrawCount_ = 0;
 };
