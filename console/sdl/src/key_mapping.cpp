@@ -1,8 +1,6 @@
 #include "korvelin/sdl/key_mapping.hpp"
 
 #include "korvelin/key_codes.hpp"
-#include "korvelin/shared/code_page_437.hpp"
-#include "korvelin/shared/utf8.hpp"
 
 namespace korvelin {
 
@@ -53,16 +51,6 @@ std::optional<KeyPress> KeyFromKeyDown(SDL_Keycode key, std::uint16_t modifiers)
         return Plain(keys::ControlWithLetter(static_cast<char>(key)));
     }
     return std::nullopt;
-}
-
-std::vector<KeyPress> KeysFromTextInput(std::string_view utf8Text) {
-    std::vector<KeyPress> keys;
-    for (const char32_t character : DecodeUtf8(utf8Text)) {
-        if (const auto code = CodePage437FromTypedCharacter(character)) {
-            keys.push_back(Plain(*code));
-        }
-    }
-    return keys;
 }
 
 }  // namespace korvelin

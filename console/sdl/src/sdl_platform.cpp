@@ -17,6 +17,7 @@
 #include "korvelin/sdl/sound_device.hpp"
 #include "korvelin/sdl/window_icon.hpp"
 #include "korvelin/shared/frame_renderer.hpp"
+#include "korvelin/shared/typed_text.hpp"
 
 namespace korvelin {
 
@@ -285,7 +286,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
             }
             break;
         case SDL_TEXTINPUT:
-            for (const KeyPress key : KeysFromTextInput(event.text.text)) {
+            for (const KeyPress key : KeysFromTypedText(event.text.text)) {
                 typeAhead_.Push(key);
             }
             break;

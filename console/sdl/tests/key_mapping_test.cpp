@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <vector>
 
 namespace korvelin {
 namespace {
@@ -53,13 +52,6 @@ TEST(KeyMapping, KeysThatTypeNoTextGiveTheirCodes) {
         EXPECT_EQ(KeyFromKeyDown(c.key, c.modifiers), c.press)
             << "key " << c.key << " with modifiers " << c.modifiers;
     }
-}
-
-TEST(KeyMapping, TypedTextGivesCodePage437CodesAndDropsTheRest) {
-    EXPECT_EQ(KeysFromTextInput("5"), std::vector<KeyPress>{Plain('5')});
-    EXPECT_EQ(KeysFromTextInput("A \xC3\xA9\xE2\x82\xAC\xC2\xBD"),  // "A é€½"
-              (std::vector<KeyPress>{Plain('A'), Plain(' '), Plain(130), Plain(171)}));
-    EXPECT_TRUE(KeysFromTextInput("\xE2\x82\xAC").empty());
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include <utility>
 
 #include "korvelin/key_codes.hpp"
-#include "korvelin/shared/code_page_437.hpp"
-#include "korvelin/shared/utf8.hpp"
 
 namespace korvelin {
 
@@ -54,16 +52,6 @@ std::optional<KeyPress> KeyFromWebKeyName(std::string_view name, bool control) {
         return Plain(keys::ControlWithLetter(name[0]));
     }
     return std::nullopt;
-}
-
-std::vector<KeyPress> KeysFromWebText(std::string_view utf8Text) {
-    std::vector<KeyPress> keys;
-    for (const char32_t character : DecodeUtf8(utf8Text)) {
-        if (const auto code = CodePage437FromTypedCharacter(character)) {
-            keys.push_back(Plain(*code));
-        }
-    }
-    return keys;
 }
 
 }  // namespace korvelin

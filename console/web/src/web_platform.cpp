@@ -9,6 +9,7 @@
 
 #include "korvelin/shared/code_page_437.hpp"
 #include "korvelin/shared/frame_renderer.hpp"
+#include "korvelin/shared/typed_text.hpp"
 #include "korvelin/shared/utf8.hpp"
 #include "korvelin/web/web_keys.hpp"
 
@@ -153,7 +154,7 @@ void WebPlatform::TakePageInput() {
                 typeAhead_.Push(*key);
             }
         } else {
-            for (const KeyPress key : KeysFromWebText(text)) {
+            for (const KeyPress key : KeysFromTypedText(text)) {
                 typeAhead_.Push(key);
             }
         }

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "korvelin/key_codes.hpp"
 
@@ -42,11 +41,6 @@ TEST(WebKeys, NamedKeysGiveTheWindowsCodes) {
     for (const NamedKeyCase& c : cases) {
         EXPECT_EQ(KeyFromWebKeyName(c.name, c.control), c.expected) << c.name;
     }
-}
-
-TEST(WebKeys, TypedTextBecomesCodePage437AndDropsWhatItLacks) {
-    const std::vector<KeyPress> expected = {{'5', false}, {0x82, false}, {'x', false}};
-    EXPECT_EQ(KeysFromWebText("5\xC3\xA9\xE2\x82\xACx"), expected);  // "5é€x": no euro sign
 }
 
 }  // namespace

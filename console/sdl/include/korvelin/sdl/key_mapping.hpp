@@ -10,8 +10,6 @@
 #include <SDL_keycode.h>
 
 #include <optional>
-#include <string_view>
-#include <vector>
 
 #include "korvelin/platform.hpp"
 
@@ -20,9 +18,5 @@ namespace korvelin {
 // The code of a key-down event, or nothing for a key that types text (or
 // types nothing at all, such as Shift alone).
 std::optional<KeyPress> KeyFromKeyDown(SDL_Keycode key, std::uint16_t modifiers);
-
-// The codes of a text-input event's characters; characters that code page
-// 437 lacks are dropped.
-std::vector<KeyPress> KeysFromTextInput(std::string_view utf8Text);
 
 }  // namespace korvelin

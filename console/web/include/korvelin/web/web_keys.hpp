@@ -1,12 +1,12 @@
 // Which browser keyboard events become which key codes, the same codes as
 // the window's: keys that type no character come from `keydown` by their
 // `KeyboardEvent.key` name; typed text (from `keydown` of a printable key,
-// or from the `input` event of an on-screen keyboard) is code page 437.
+// or from the `input` event of an on-screen keyboard) goes through
+// KeysFromTypedText, as the window's does.
 #pragma once
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "korvelin/platform.hpp"
 
@@ -16,9 +16,5 @@ namespace korvelin {
 // "F5", or the letter with Ctrl held), or nothing for a key that types text
 // or types nothing at all (such as "Shift").
 std::optional<KeyPress> KeyFromWebKeyName(std::string_view name, bool control);
-
-// The codes of typed text (UTF-8); characters that code page 437 lacks are
-// dropped.
-std::vector<KeyPress> KeysFromWebText(std::string_view utf8Text);
 
 }  // namespace korvelin
