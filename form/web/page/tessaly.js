@@ -328,7 +328,7 @@ const TessalyPage = (() => {
     // the first number format it makes, which takes a while: that waits until
     // the form is on the screen.
     async function Start() {
-        tessaly = await createTessaly();
+        tessaly = await createTessaly(WebShell.ProgramOptions({}));
         BuildForm();
         window.addEventListener('resize', FitToPage);
         ShowForm();
