@@ -21,6 +21,7 @@ const percentile = (values, p) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
 };
+const range = (values) => `${Math.min(...values).toFixed(0)}–${Math.max(...values).toFixed(0)} ms`;
 const kb = (bytes) => (bytes / 1024).toFixed(1);
 
 async function GzipSize(files) {
@@ -237,15 +238,23 @@ try {
   const tessalySingleSize = await GzipSize(["site/tessaly.html"]);
 
   // Alternating runs, so that the pages and their floor meet the same
-  // conditions of a busy machine.
+  // conditions of a busy machine; the order turns each round, so that none
+  // of them always follows the same one (whose closing browser context is
+  // still being torn down).
   const korvelinStart = [];
   const tessalyStart = [];
   const floorStart = [];
+  const order = [
+    [floorUrl, floorStart],
+    [korvelinUrl, korvelinStart],
+    [tessalyUrl, tessalyStart],
+  ];
   await FirstFrame(browser, floorUrl); // warms the browser itself up
   for (let i = 0; i < runs; ++i) {
-    floorStart.push(await FirstFrame(browser, floorUrl));
-    korvelinStart.push(await FirstFrame(browser, korvelinUrl));
-    tessalyStart.push(await FirstFrame(browser, tessalyUrl));
+    for (let turn = 0; turn < order.length; ++turn) {
+      const [url, times] = order[(i + turn) % order.length];
+      times.push(await FirstFrame(browser, url));
+    }
   }
   const starts = await StartClicks(browser, tessalyUrl, 300);
   const clickOnly = await ClickOnly(browser, 300);
@@ -263,7 +272,7 @@ try {
   );
   console.log(`| single file korvelin.html, gzip -9 | ${kb(singleSize)} KB | | |`);
   console.log(
-    `| navigation → first drawn screen, median of ${runs} | ${k.toFixed(1)} ms (${(k / f).toFixed(2)} ×) | ${f.toFixed(1)} ms | ≤ 1.2 × |`,
+    `| navigation → first drawn screen, median of ${runs} (fastest–slowest) | ${k.toFixed(1)} ms (${(k / f).toFixed(2)} ×; ${range(korvelinStart)}) | ${f.toFixed(1)} ms (${range(floorStart)}) | ≤ 1.2 × |`,
   );
   console.log(
     `| key → echo drawn, ${echoes.length} presses: median / p99 / max | ${median(echoes).toFixed(2)} / ${percentile(echoes, 99).toFixed(2)} / ${Math.max(...echoes).toFixed(2)} ms | | p99 ≤ 16 ms |`,
@@ -281,7 +290,7 @@ try {
   console.log(`| transfer size, gzip -9 (html + js + wasm) | ${kb(tessalySize)} KB | ${kb(floorSize)} KB | ≤ 150 KB |`);
   console.log(`| single file tessaly.html, gzip -9 | ${kb(tessalySingleSize)} KB | | |`);
   console.log(
-    `| navigation → form shown, focus in the Gm box, median of ${runs} | ${t.toFixed(1)} ms (${(t / f).toFixed(2)} ×) | ${f.toFixed(1)} ms | ≤ 1.2 × |`,
+    `| navigation → form shown, focus in the Gm box, median of ${runs} (fastest–slowest) | ${t.toFixed(1)} ms (${(t / f).toFixed(2)} ×; ${range(tessalyStart)}) | ${f.toFixed(1)} ms (${range(floorStart)}) | ≤ 1.2 × |`,
   );
   console.log(
     `| START click → read-outs painted (end of the first frame after the click's handlers), ${starts.painted.length} clicks: median / p99 / max | ${stats(starts.painted)} | ${stats(clickOnly.painted)} (a click that writes one box) | p99 ≤ 16 ms |`,
