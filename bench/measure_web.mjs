@@ -21,6 +21,7 @@ const percentile = (values, p) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
 };
+const range = (values) => `${Math.min(...values).toFixed(0)}–${Math.max(...values).toFixed(0)} ms`;
 const kb = (bytes) => (bytes / 1024).toFixed(1);
 
 async function GzipSize(files) {
@@ -130,31 +131,61 @@ setInterval(() => {
 }, 8000 / 30);
 </script>`;
 
-// Tessaly: each START click's time from the click event to the frame after
-// it, to the end of the click (the record in the boxes), and the page's own
-// work for one START clicked from a script (model, boxes, layout).
+// What a click costs a page that does nothing but write one box: the
+// browser's own click-to-paint time, beside Tessaly's START.
+const clickOnlyPage = `<input id="box" value="0"><button id="go" type="button">Go</button><script>
+go.addEventListener("click", () => { box.value = String(Number(box.value) + 1); });
+</script>`;
+
+// Clicks `button` `clicks` times, each after a random pause (so that the
+// clicks fall anywhere in a frame, as a user's do), and times each one from
+// the click event's time stamp (when the browser took the click):
+//   handled: to the end of the click's handlers (the DOM holds the result);
+//   painted: to the end of the first frame after the handlers, the frame
+//            that paints the result (its animation-frame callbacks, then
+//            style, layout and paint, then the next task), which includes
+//            the wait for that frame to begin (0 to one frame interval);
+//   frameWait: of `painted`, the part from the end of the handlers to the
+//            start of that frame (the frame's own time stamp).
+async function TimeClicks(page, button, clicks) {
+  await page.evaluate((selector) => {
+    window.clickTimes = { handled: [], painted: [], frameWait: [] };
+    // Before the page's own handler (capture on the target comes first): the
+    // first frame requested from here paints what the handler does.
+    document.querySelector(selector).addEventListener(
+      "click",
+      (event) => {
+        const clicked = event.timeStamp;
+        requestAnimationFrame((frameTime) => {
+          window.clickTimes.frameWait.push(frameTime - window.lastHandled);
+          setTimeout(() => window.clickTimes.painted.push(performance.now() - clicked));
+        });
+      },
+      { capture: true },
+    );
+    // After it, as the click bubbles up to the window.
+    window.addEventListener("click", (event) => {
+      window.lastHandled = performance.now();
+      window.clickTimes.handled.push(window.lastHandled - event.timeStamp);
+    });
+  }, button);
+  for (let click = 0; click < clicks; ++click) {
+    await pause(Math.random() * 50);
+    await page.click(button);
+    await page.waitForFunction((count) => window.clickTimes.painted.length === count, { polling: 2 }, click + 1);
+  }
+  return page.evaluate(() => window.clickTimes);
+}
+
+// Tessaly: START clicked with "5000" in the entry, timed as TimeClicks says,
+// and the page's own work for one START clicked from a script (model, boxes
+// and layout).
 async function StartClicks(browser, url, clicks) {
   const page = await browser.newPage();
   await page.goto(url, { waitUntil: "load" });
   await page.waitForFunction(() => document.activeElement?.id === "txt_FfTubeGm");
   await page.keyboard.type("5000");
-  await page.evaluate(() => {
-    window.drawnTimes = [];
-    window.handledTimes = [];
-    // Before the page's own handler: the frame after it shows the record.
-    document.getElementById("btn_Start").addEventListener(
-      "click",
-      (event) => requestAnimationFrame(() => setTimeout(() => window.drawnTimes.push(performance.now() - event.timeStamp))),
-      { capture: true },
-    );
-    // After it, as the click bubbles up: the record is in the boxes.
-    window.addEventListener("click", (event) => window.handledTimes.push(performance.now() - event.timeStamp));
-  });
-  for (let click = 0; click < clicks; ++click) {
-    await page.click("#btn_Start");
-    await page.waitForFunction((count) => window.drawnTimes.length === count, {}, click + 1);
-  }
-  const times = await page.evaluate(() => ({ drawn: window.drawnTimes, handled: window.handledTimes }));
+  const times = await TimeClicks(page, "#btn_Start", clicks);
   const work = await page.evaluate((count) => {
     const start = document.getElementById("btn_Start");
     const box = document.getElementById("txt_MtrFsGm");
@@ -173,6 +204,14 @@ async function StartClicks(browser, url, clicks) {
   }
   await page.close();
   return { ...times, work };
+}
+
+async function ClickOnly(browser, clicks) {
+  const page = await browser.newPage();
+  await page.setContent(clickOnlyPage);
+  const times = await TimeClicks(page, "#go", clicks);
+  await page.close();
+  return times;
 }
 
 const server = await startStaticServer(buildDir);
@@ -199,17 +238,26 @@ try {
   const tessalySingleSize = await GzipSize(["site/tessaly.html"]);
 
   // Alternating runs, so that the pages and their floor meet the same
-  // conditions of a busy machine.
+  // conditions of a busy machine; the order turns each round, so that none
+  // of them always follows the same one (whose closing browser context is
+  // still being torn down).
   const korvelinStart = [];
   const tessalyStart = [];
   const floorStart = [];
+  const order = [
+    [floorUrl, floorStart],
+    [korvelinUrl, korvelinStart],
+    [tessalyUrl, tessalyStart],
+  ];
   await FirstFrame(browser, floorUrl); // warms the browser itself up
   for (let i = 0; i < runs; ++i) {
-    floorStart.push(await FirstFrame(browser, floorUrl));
-    korvelinStart.push(await FirstFrame(browser, korvelinUrl));
-    tessalyStart.push(await FirstFrame(browser, tessalyUrl));
+    for (let turn = 0; turn < order.length; ++turn) {
+      const [url, times] = order[(i + turn) % order.length];
+      times.push(await FirstFrame(browser, url));
+    }
   }
   const starts = await StartClicks(browser, tessalyUrl, 300);
+  const clickOnly = await ClickOnly(browser, 300);
   const echoes = await KeyToEcho(browser, korvelinUrl, 200);
   const idlePrompt = await IdleCpu(browser, korvelinUrl, 10, true);
   const idleFloor = await IdleCpu(browser, floorUrl, 10, false);
@@ -224,7 +272,7 @@ try {
   );
   console.log(`| single file korvelin.html, gzip -9 | ${kb(singleSize)} KB | | |`);
   console.log(
-    `| navigation → first drawn screen, median of ${runs} | ${k.toFixed(1)} ms (${(k / f).toFixed(2)} ×) | ${f.toFixed(1)} ms | ≤ 1.2 × |`,
+    `| navigation → first drawn screen, median of ${runs} (fastest–slowest) | ${k.toFixed(1)} ms (${(k / f).toFixed(2)} ×; ${range(korvelinStart)}) | ${f.toFixed(1)} ms (${range(floorStart)}) | ≤ 1.2 × |`,
   );
   console.log(
     `| key → echo drawn, ${echoes.length} presses: median / p99 / max | ${median(echoes).toFixed(2)} / ${percentile(echoes, 99).toFixed(2)} / ${Math.max(...echoes).toFixed(2)} ms | | p99 ≤ 16 ms |`,
@@ -242,10 +290,13 @@ try {
   console.log(`| transfer size, gzip -9 (html + js + wasm) | ${kb(tessalySize)} KB | ${kb(floorSize)} KB | ≤ 150 KB |`);
   console.log(`| single file tessaly.html, gzip -9 | ${kb(tessalySingleSize)} KB | | |`);
   console.log(
-    `| navigation → form shown, focus in the Gm box, median of ${runs} | ${t.toFixed(1)} ms (${(t / f).toFixed(2)} ×) | ${f.toFixed(1)} ms | ≤ 1.2 × |`,
+    `| navigation → form shown, focus in the Gm box, median of ${runs} (fastest–slowest) | ${t.toFixed(1)} ms (${(t / f).toFixed(2)} ×; ${range(tessalyStart)}) | ${f.toFixed(1)} ms (${range(floorStart)}) | ≤ 1.2 × |`,
   );
-  console.log(`| START click → read-outs drawn, ${starts.drawn.length} clicks: median / p99 / max | ${stats(starts.drawn)} | | p99 ≤ 16 ms |`);
-  console.log(`| START click → record in the boxes: median / p99 / max | ${stats(starts.handled)} | | |`);
+  console.log(
+    `| START click → read-outs painted (end of the first frame after the click's handlers), ${starts.painted.length} clicks: median / p99 / max | ${stats(starts.painted)} | ${stats(clickOnly.painted)} (a click that writes one box) | p99 ≤ 16 ms |`,
+  );
+  console.log(`| of that, the wait for that frame to begin: median / p99 / max | ${stats(starts.frameWait)} | ${stats(clickOnly.frameWait)} | |`);
+  console.log(`| START click → read-outs in the boxes (end of the click's handlers): median / p99 / max | ${stats(starts.handled)} | ${stats(clickOnly.handled)} | |`);
   console.log(`| START's own work (model, boxes, layout), clicked from a script: median / p99 / max | ${stats(starts.work)} | | |`);
 } finally {
   await browser.close();

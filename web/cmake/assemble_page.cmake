@@ -39,9 +39,11 @@ if(DEFINED PROGRAM_FILE)
   inline_script("${PROGRAM_FILE}" text)
   string(APPEND PAGE_SCRIPTS "${text}")
 elseif(DEFINED PROGRAM_SOURCE)
-  string(APPEND PAGE_SCRIPTS "<script src=\"${PROGRAM_SOURCE}\"></script>")
-  # The wasm is fetched at once, beside the script that will ask for it.
+  # The wasm is fetched at once (the preload link below) and compiled while
+  # the program's script is still loading.
   string(REPLACE ".js" ".wasm" program_wasm "${PROGRAM_SOURCE}")
+  string(APPEND PAGE_SCRIPTS "<script>WebShell.CompileEarly(\"${program_wasm}\");</script>\n"
+         "<script src=\"${PROGRAM_SOURCE}\"></script>")
   string(APPEND PAGE_HEAD "<link rel=\"preload\" href=\"${program_wasm}\" as=\"fetch\" crossorigin>\n"
          "<link rel=\"manifest\" href=\"${MANIFEST}\">\n"
          "<link rel=\"icon\" href=\"${ICON}\" type=\"image/svg+xml\">")

@@ -4,6 +4,40 @@
 "use strict";
 
 const WebShell = {
+  // The hosted page starts fetching and compiling its program's wasm here,
+  // while the program's script is still loading; the program then only
+  // instantiates the compiled module (and again at each new start).
+  CompileEarly(wasmUrl) {
+    const fetchWasm = () => fetch(wasmUrl, { credentials: "same-origin" });
+    // A server that does not say application/wasm defeats the streaming
+    // compile: then the bytes are compiled as a whole.
+    this.programModule = WebAssembly.compileStreaming(fetchWasm()).catch(() =>
+      fetchWasm()
+        .then((response) => response.arrayBuffer())
+        .then((bytes) => WebAssembly.compile(bytes)),
+    );
+  },
+
+  // The options for a program's factory (createNAME): `options`, and, when
+  // the page compiled the wasm early, the hook that instantiates it. The
+  // single-file page has its wasm inside the program and compiles nothing
+  // early.
+  ProgramOptions(options) {
+    const compiled = this.programModule;
+    if (!compiled) {
+      return options;
+    }
+    return {
+      ...options,
+      instantiateWasm(imports, receiveInstance) {
+        compiled
+          .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module)))
+          .catch((error) => console.error("The program could not be started:", error));
+        return {}; // its exports come through receiveInstance
+      },
+    };
+  },
+
   // The service worker keeps every file of the site for offline use. It
   // needs http(s); a page opened from disk (file://) runs without it. It is
   // registered once the page has loaded and the browser is idle, so that

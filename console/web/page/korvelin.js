@@ -209,7 +209,7 @@ const KorvelinPage = (() => {
     prompt = null;
     running = true;
     entry.focus({ preventScroll: true });
-    createKorvelin({ page });
+    createKorvelin(WebShell.ProgramOptions({ page }));
   }
 
   function Start() {

@@ -248,23 +248,32 @@ const TessalyPage = (() => {
         ShowAfterMessage();
     });
 
+    // Only what changed is written: an unchanged control is left untouched,
+    // so that the browser restyles and repaints no more than it must.
     function Show(view) {
         for (const box of view.boxes) {
             const element = controls.get(box.name);
             if (element.value !== box.text) {
                 element.value = box.text;
             }
-            element.readOnly = box.readOnly;
+            if (element.readOnly !== box.readOnly) {
+                element.readOnly = box.readOnly;
+            }
             element.classList.toggle('grey', box.background === 'Grey');
             element.classList.toggle('white', box.background === 'White');
             element.classList.toggle('red', box.redText);
         }
         for (const button of view.buttons) {
-            controls.get(button.name).disabled = !button.enabled;
+            const element = controls.get(button.name);
+            if (element.disabled === button.enabled) {
+                element.disabled = !button.enabled;
+            }
         }
-        controls.get(defaultButton)?.classList.remove('default');
-        defaultButton = view.defaultButton;
-        controls.get(defaultButton)?.classList.add('default');
+        if (view.defaultButton !== defaultButton) {
+            controls.get(defaultButton)?.classList.remove('default');
+            defaultButton = view.defaultButton;
+            controls.get(defaultButton)?.classList.add('default');
+        }
         if (view.focus) {
             controls.get(view.focus)?.focus();
         }
@@ -319,7 +328,7 @@ const TessalyPage = (() => {
     // the first number format it makes, which takes a while: that waits until
     // the form is on the screen.
     async function Start() {
-        tessaly = await createTessaly();
+        tessaly = await createTessaly(WebShell.ProgramOptions({}));
         BuildForm();
         window.addEventListener('resize', FitToPage);
         ShowForm();
