@@ -220,7 +220,9 @@ void FormModel::ShowRecomputedFigures() {
     At(Box::txt_MtrUMhoMult).text =
         MultiplierText(static_cast<double>(setup_.MtrUMhoMult), symbols_);
     shownMultiplier_ = MultiplierAsShown(static_cast<double>(setup_.MtrUMhoMult));
-    At(Box::txt_PropUMhos).text = "0";
+    // Assigned as a count and a character: GCC 12 at -O3 reports a false
+    // -Wrestrict inside std::string for the assignment of this literal.
+    At(Box::txt_PropUMhos).text.assign(1, '0');
     SetEnabled(Button::btn_GmCalc, true);
     EmptyTrueGm();
 }
