@@ -38,7 +38,9 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 # NAME.js + NAME.wasm for the hosted page (target NAME_web), and with the
 # wasm inlined for the single file (target NAME_web_single_file). The
 # template's placeholders:
-#   @PAGE_TITLE@   @PAGE_STYLES@ (web/shell/page.css and STYLES, inlined)
+#   @PAGE_TITLE@   @PAGE_DESCRIPTION@   @PAGE_THEME_COLOR@ (as given here, the
+#                  same as in the manifest and on the index page)
+#   @PAGE_STYLES@  web/shell/page.css and STYLES, inlined
 #   @PAGE_HEAD@    the hosted page's manifest and icon links
 #   @PAGE_SCRIPTS@ web/shell/page.js and SCRIPTS, inlined, then the program
 function(add_web_page)
@@ -75,6 +77,7 @@ function(add_web_page)
   list(JOIN styles "|" style_list)
   list(JOIN scripts "|" script_list)
   set(assemble ${CMAKE_COMMAND} -DTEMPLATE=${page_TEMPLATE} -DTITLE=${page_TITLE}
+               -DDESCRIPTION=${page_DESCRIPTION} -DTHEME_COLOR=${page_THEME_COLOR}
                -DSTYLES=${style_list} -DSCRIPTS=${script_list})
   set(assemble_script -P ${WEB_SOURCE_DIR}/cmake/assemble_page.cmake)
   add_custom_command(

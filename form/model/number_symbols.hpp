@@ -8,6 +8,7 @@
 
 namespace tessaly {
 
+// By default "." and "," with ASCII digits.
 struct NumberSymbols {
     std::string decimal = ".";  // decimal sign
     std::string group = ",";    // group sign of the whole-number format
@@ -15,10 +16,5 @@ struct NumberSymbols {
     // The locale's ten digits, zero first ("٠" to "٩" in ar_EG).
     std::array<std::string, 10> digits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 };
-
-// "." and "," with ASCII digits: the symbols of the worked examples.
-[[nodiscard]] inline NumberSymbols EnglishNumberSymbols() {
-    return {};
-}
 
 }  // namespace tessaly

@@ -2,11 +2,12 @@
 # as a script file beside the page (PROGRAM_SOURCE, with MANIFEST and ICON
 # links for the hosted page) or inlined whole (PROGRAM_FILE, for the single
 # file that opens from disk).
-# Run as: cmake -DTEMPLATE=... -DOUTPUT=... -DTITLE=... -DSTYLES=a.css|b.css
+# Run as: cmake -DTEMPLATE=... -DOUTPUT=... -DTITLE=... -DDESCRIPTION=...
+#   -DTHEME_COLOR=#rrggbb -DSTYLES=a.css|b.css
 #   -DSCRIPTS=a.js|b.js (-DPROGRAM_SOURCE=name.js -DMANIFEST=... -DICON=...
 #   | -DPROGRAM_FILE=path.js) -P assemble_page.cmake
 
-foreach(var TEMPLATE OUTPUT TITLE STYLES SCRIPTS)
+foreach(var TEMPLATE OUTPUT TITLE DESCRIPTION THEME_COLOR STYLES SCRIPTS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "assemble_page: ${var} is not set")
   endif()
@@ -23,6 +24,8 @@ function(inline_script file result)
 endfunction()
 
 set(PAGE_TITLE "${TITLE}")
+set(PAGE_DESCRIPTION "${DESCRIPTION}")
+set(PAGE_THEME_COLOR "${THEME_COLOR}")
 set(PAGE_STYLES "")
 foreach(style IN LISTS STYLES)
   file(READ "${style}" text)
