@@ -6,6 +6,8 @@
 
 const TessalyPage = (() => {
     const windowElement = document.getElementById('window');
+    const formArea = document.getElementById('form-area');
+    const turnNote = document.getElementById('turn-note');
     const client = document.getElementById('client');
     const ended = document.getElementById('ended');
     const messageBox = document.getElementById('message');
@@ -288,6 +290,7 @@ const TessalyPage = (() => {
         form.delete();
         form = null;
         windowElement.hidden = true;
+        turnNote.hidden = true;
         WebShell.ShowEnded(ended, () => {
             ShowForm();
             Begin();
@@ -312,15 +315,30 @@ const TessalyPage = (() => {
     }
 
     // The whole form scales to the page's width (and height, so that a phone
-    // in landscape shows all of it).
+    // in landscape shows all of it). Upright, a phone would show it as a thin
+    // strip of unreadable text: there it keeps its own size in a box that
+    // scrolls sideways, and a note says that turning the screen shows it
+    // whole. The page itself never grows wider than the screen, so that the
+    // message box and the end notice stay centred on it.
     function FitToPage() {
+        if (windowElement.hidden) {
+            return;
+        }
         const width = windowElement.offsetWidth;
         const height = windowElement.offsetHeight;
-        // The root element's client size: the viewport without scroll bars,
-        // and on a phone not widened by the unscaled form.
+        // The root element's client size: the viewport without scroll bars.
         const viewport = document.documentElement;
-        const scale = Math.min(viewport.clientWidth / width, viewport.clientHeight / height);
+        const fit = Math.min(viewport.clientWidth / width, viewport.clientHeight / height);
+        const upright = viewport.clientHeight > viewport.clientWidth;
+        const scale = upright ? Math.max(fit, 1) : fit;
+        const scrolls = width * scale > viewport.clientWidth + 0.5;
         windowElement.style.transform = `scale(${scale})`;
+        // The form's area takes the scaled size, as the transform leaves the
+        // form's own box at its unscaled size; a scrolling form is unscaled.
+        formArea.style.width = scrolls ? '' : `${width * scale}px`;
+        formArea.style.height = scrolls ? '' : `${height * scale}px`;
+        formArea.classList.toggle('scrolls', scrolls);
+        turnNote.hidden = !scrolls;
     }
 
     // Loads the program, shows the form in its start-up state from the layout
