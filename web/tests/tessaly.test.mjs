@@ -381,7 +381,8 @@ test(
         assert.equal(stepper.name, 'X Select Up/Dn arrows');
         assert.deepEqual(
             stepper.children.map((arrow) => [arrow.role, arrow.name]),
-            [['button', 'Raise X Select one position'], ['button', 'Lower X Select one position']],
+            [['button', 'Raises X Select one switch position'],
+             ['button', 'Lowers X Select one switch position']],
         );
         assert.equal((await node('#Frame1')).name, 'Program Operating Guide');
 
