@@ -171,9 +171,10 @@ const TessalyPage = (() => {
                 Act((model) => model.PressReadingKey(key));
             }
         });
+        // Keys whose text, if any, comes as beforeinput.
+        const textKeys = ['Backspace', 'Delete', 'Process', 'Unidentified', 'Dead'];
         reading.addEventListener('keydown', (event) => {
-            const typed = event.key.length === 1 || ['Backspace', 'Delete', 'Process',
-                'Unidentified'].includes(event.key);
+            const typed = event.key.length === 1 || textKeys.includes(event.key);
             if ((event.ctrlKey || event.metaKey) && event.key.length === 1) {
                 Act((model) => model.PressReadingKey(Editing));
             } else if (!typed) {
