@@ -1,5 +1,6 @@
 #include "form_layout.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace tessaly {
@@ -31,20 +32,11 @@ constexpr ControlRow Control(ControlKind kind, std::string_view name, int tabInd
     return control;
 }
 
-constexpr ControlRow EntryBox(std::string_view name, int tabIndex, TwipRect twips,
-                              std::string_view toolTip, std::string_view captionLabel) {
+constexpr ControlRow TextField(std::string_view name, int tabIndex, TwipRect twips,
+                               std::string_view toolTip, std::string_view captionLabel) {
     ControlRow control = Control(TextBox, name, tabIndex, twips);
     control.toolTip = toolTip;
     control.captionLabel = captionLabel;
-    return control;
-}
-
-// Read-out boxes: read-only and grey at start-up.
-constexpr ControlRow ReadOut(std::string_view name, int tabIndex, TwipRect twips,
-                             std::string_view toolTip, std::string_view captionLabel) {
-    ControlRow control = EntryBox(name, tabIndex, twips, toolTip, captionLabel);
-    control.locked = true;
-    control.grey = true;
     return control;
 }
 
@@ -64,13 +56,10 @@ constexpr ControlRow GuideLine(std::string_view name, int tabIndex, TwipRect twi
 }
 
 constexpr ControlRow Button(std::string_view name, int tabIndex, TwipRect twips,
-                            std::string_view caption, std::string_view toolTip, bool enabled,
-                            bool isDefault = false) {
+                            std::string_view caption, std::string_view toolTip) {
     ControlRow control = Control(PushButton, name, tabIndex, twips);
     control.caption = caption;
     control.toolTip = toolTip;
-    control.enabled = enabled;
-    control.isDefault = isDefault;
     return control;
 }
 
@@ -83,27 +72,24 @@ constexpr ControlRow GroupFrame(std::string_view name, int tabIndex, TwipRect tw
 
 // clang-format off
 constexpr std::array Controls{
-    EntryBox("txt_FfTubeGm", 0, {360, 600, 2415, 375}, FfTubeGmTip, "Label1"),
-    ReadOut("txt_MtrFsGm", 1, {360, 2160, 2415, 375}, ReferenceTip, "Label2"),
-    ReadOut("txt_FsMtrFfTube", 2, {360, 3720, 2415, 375},
-            "75-90% if possible; otherwise 50-100%.", "Label3"),
-    ReadOut("txt_XSwSet", 3, {360, 5280, 2415, 375}, XSelectBoxTip, "Label4"),
-    ReadOut("txt_Retma65", 4, {3600, 600, 2415, 375}, RetmaTip, "Label5"),
-    ReadOut("txt_MtrRejVal", 5, {3600, 2160, 2415, 375}, ReferenceTip, "Label6"),
-    ReadOut("txt_MtrUMhoMult", 6, {3600, 3720, 2415, 375}, ReferenceTip, "Label7"),
-    ReadOut("txt_SigSwSet", 7, {3600, 5280, 2415, 375}, SignalTip, "Label8"),
-    // The meter-reading entry stays read-only until START has set up a tube:
-    // a key typed there earlier would disable START with nothing to enable it.
-    ReadOut("txt_PropUMhos", 8, {6840, 600, 2415, 375}, PropUMhosTip, "Label9"),
-    ReadOut("txt_TrueGm", 9, {6840, 2160, 2415, 375}, TrueGmTip, "Label10"),
+    TextField("txt_FfTubeGm", 0, {360, 600, 2415, 375}, FfTubeGmTip, "Label1"),
+    TextField("txt_MtrFsGm", 1, {360, 2160, 2415, 375}, ReferenceTip, "Label2"),
+    TextField("txt_FsMtrFfTube", 2, {360, 3720, 2415, 375},
+              "75-90% if possible; otherwise 50-100%.", "Label3"),
+    TextField("txt_XSwSet", 3, {360, 5280, 2415, 375}, XSelectBoxTip, "Label4"),
+    TextField("txt_Retma65", 4, {3600, 600, 2415, 375}, RetmaTip, "Label5"),
+    TextField("txt_MtrRejVal", 5, {3600, 2160, 2415, 375}, ReferenceTip, "Label6"),
+    TextField("txt_MtrUMhoMult", 6, {3600, 3720, 2415, 375}, ReferenceTip, "Label7"),
+    TextField("txt_SigSwSet", 7, {3600, 5280, 2415, 375}, SignalTip, "Label8"),
+    TextField("txt_PropUMhos", 8, {6840, 600, 2415, 375}, PropUMhosTip, "Label9"),
+    TextField("txt_TrueGm", 9, {6840, 2160, 2415, 375}, TrueGmTip, "Label10"),
     Button("btn_GmCalc", 10, {6960, 2760, 2175, 495}, "TRUE GM CALC",
-           "Click this button after entering Proportional uMhos.", false),
+           "Click this button after entering Proportional uMhos."),
     Button("btn_Start", 11, {6960, 3600, 2175, 495}, "START",
-           "Click this button to begin calculations after entering Factory-Fresh Tube Gm.",
-           true, true),
+           "Click this button to begin calculations after entering Factory-Fresh Tube Gm."),
     Button("btn_Clear", 12, {6960, 4440, 2175, 495}, "CLEAR",
-           "Clear all text boxes and return to start-up screen.", false),
-    Button("btn_Quit", 13, {6960, 5160, 2175, 495}, "QUIT", "Close program.", true),
+           "Clear all text boxes and return to start-up screen."),
+    Button("btn_Quit", 13, {6960, 5160, 2175, 495}, "QUIT", "Close program."),
     Caption("Label1", 14, {360, 240, 2535, 375}, "Factory-Fresh Tube Gm", FfTubeGmTip),
     Caption("Label2", 15, {480, 1800, 2295, 255}, "Meter Full-Scale Gm", ReferenceTip),
     Caption("Label3", 16, {240, 3120, 2775, 495},
@@ -158,6 +144,33 @@ constexpr std::array Controls{
 
 std::span<const ControlRow> FormControls() {
     return Controls;
+}
+
+std::string AccessibleName(const ControlRow& control) {
+    if (control.kind == Stepper) {
+        return std::string(StepperAccessibleName);
+    }
+    if (control.kind != TextBox) {
+        return {};
+    }
+    const auto label = std::find_if(Controls.begin(), Controls.end(), [&control](const auto& row) {
+        return row.name == control.captionLabel;
+    });
+    if (label == Controls.end()) {
+        return {};
+    }
+    std::string name;
+    for (const char c : label->caption) {
+        if (c != ' ') {
+            name += c;
+        } else if (!name.empty() && name.back() != ' ') {
+            name += ' ';
+        }
+    }
+    if (name.ends_with(' ')) {
+        name.pop_back();
+    }
+    return name;
 }
 
 }  // namespace tessaly

@@ -1,10 +1,13 @@
 // The main form's controls as data: kind, name, tab index, geometry in twips,
-// caption, tooltip and start-up state, with the window's caption, size and
-// colours. Every view of the form is built from this table.
+// caption, tooltip and the name a screen reader gives each, with the window's
+// caption and size, the colours, and the texts of the stepper and of the
+// message box. Every view of the form is built from this table; the state
+// the controls start in is the form model's (FormModel::StartUpRecord).
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace tessaly {
@@ -23,9 +26,26 @@ struct TwipRect {
     int height = 0;
 };
 
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+[[nodiscard]] constexpr PixelRect TwipsToPixels(TwipRect twips) {
+    return {TwipsToPixels(twips.left), TwipsToPixels(twips.top), TwipsToPixels(twips.width),
+            TwipsToPixels(twips.height)};
+}
+
 inline constexpr std::string_view FormCaption = "TT-1B Setup and Gm Computation Program";
 inline constexpr int FormClientWidthTwips = 16230;  // 1082 pixels
 inline constexpr int FormClientHeightTwips = 6000;  // 400 pixels
+
+// The title of every message box of the form.
+inline constexpr std::string_view MessageTitle = "Tessaly";
 
 enum class ControlKind { Label, TextBox, PushButton, Stepper, Frame };
 
@@ -37,11 +57,6 @@ struct ControlRow {
     std::string_view caption;  // labels, buttons and the frame
     std::string_view toolTip;  // empty: none
     bool inFrame = false;      // placed inside the operating guide's frame
-    // Start-up state.
-    bool locked = false;     // text boxes: read-only
-    bool grey = false;       // text boxes: read-out grey background
-    bool enabled = true;     // push buttons
-    bool isDefault = false;  // push buttons: clicked by Enter in a box
     // Text boxes: the label whose caption names the box for screen readers.
     std::string_view captionLabel;
 };
@@ -50,11 +65,41 @@ struct ControlRow {
 // visits the controls that take the focus in increasing tab index.
 [[nodiscard]] std::span<const ControlRow> FormControls();
 
+// The name a screen reader gives the control where its toolkit would find
+// none of its own: a text box is named by its caption label's caption, runs
+// of blanks closed and the ends trimmed ("% FS uMho Meter Reading for
+// Factory-Fresh Tube"); the stepper by StepperAccessibleName. Empty for the
+// controls that carry their caption.
+[[nodiscard]] std::string AccessibleName(const ControlRow& control);
+
 // Colours as 0x00BBGGRR, or with the top bit set a desktop colour by index.
 inline constexpr std::uint32_t ResultTextColour = 0x000000FF;  // red
 inline constexpr std::uint32_t ResultBackground = 0x00FFFFFF;  // white
 // The read-outs' grey: the desktop's colour of an active window's border.
 inline constexpr std::uint32_t ReadOutGrey = 0x8000000A;
+
+[[nodiscard]] constexpr bool IsDesktopColour(std::uint32_t colour) {
+    return (colour & 0x80000000U) != 0;
+}
+
+// A desktop colour's index: which of the desktop's colours it is.
+[[nodiscard]] constexpr int DesktopColourIndex(std::uint32_t colour) {
+    return static_cast<int>(colour & 0xFFU);
+}
+
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// The red, green and blue of a colour that is not a desktop colour.
+[[nodiscard]] constexpr Rgb RgbOf(std::uint32_t colour) {
+    return {static_cast<int>(colour & 0xFFU), static_cast<int>((colour >> 8) & 0xFFU),
+            static_cast<int>((colour >> 16) & 0xFFU)};
+}
 
 // The operating guide's frame, parent of the controls marked inFrame.
 inline constexpr std::string_view GuideFrameName = "Frame1";
@@ -70,5 +115,8 @@ inline constexpr std::string_view StepperAccessibleName = "X Select Up/Dn arrows
 inline constexpr std::string_view StepperAccessibleDescription =
     "Up raises the X Select setting one switch position, Down lowers it. In the X Select box, "
     "the Up and Down arrow keys do the same.";
+// What each of its two arrows does, as screen readers tell it.
+inline constexpr std::string_view StepperUpName = "Raises X Select one switch position";
+inline constexpr std::string_view StepperDownName = "Lowers X Select one switch position";
 
 }  // namespace tessaly

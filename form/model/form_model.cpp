@@ -55,18 +55,23 @@ std::string_view ControlName(Button button) {
     return ButtonNames[static_cast<std::size_t>(button)];
 }
 
-FormModel::FormModel(NumberSymbols symbols) : symbols_(std::move(symbols)) {
+FormRecord FormModel::StartUpRecord() {
+    FormRecord record;  // every box empty, grey and locked; every button disabled
     // The entry is the only box open to typing at start-up. The meter
     // reading stays locked until START has set up a tube: a key typed there
     // earlier would disable START with nothing to enable it.
-    BoxState& entry = At(Box::txt_FfTubeGm);
+    BoxState& entry = record.boxes[static_cast<std::size_t>(Box::txt_FfTubeGm)];
     entry.background = Background::Entry;
     entry.readOnly = false;
-    SetEnabled(Button::btn_Start, true);
-    SetEnabled(Button::btn_Quit, true);
-    record_.defaultButton = Button::btn_Start;
-    record_.focus = Box::txt_FfTubeGm;
+    record.enabled[static_cast<std::size_t>(Button::btn_Start)] = true;
+    record.enabled[static_cast<std::size_t>(Button::btn_Quit)] = true;
+    record.defaultButton = Button::btn_Start;
+    record.focus = Box::txt_FfTubeGm;
+    return record;
 }
+
+FormModel::FormModel(NumberSymbols symbols)
+    : symbols_(std::move(symbols)), record_(StartUpRecord()) {}
 
 void FormModel::BeginAction() {
     record_.focus.reset();
@@ -86,10 +91,14 @@ const FormRecord& FormModel::EditReading(std::string_view text) {
     return record_;
 }
 
-// A typed meter reading must be converted before the next START.
-const FormRecord& FormModel::PressReadingKey() {
+// A typed meter reading must be converted before the next START: a key
+// that types or edits the reading disables START. Keys that leave the text
+// alone do not: Enter clicks the default button, Tab moves on, and Esc does
+// nothing anywhere on the form. A locked box takes no key at all.
+const FormRecord& FormModel::PressReadingKey(KeyKind key) {
     BeginAction();
-    if (!At(Box::txt_PropUMhos).readOnly) {
+    const bool edits = key == KeyKind::Character || key == KeyKind::Editing;
+    if (edits && !At(Box::txt_PropUMhos).readOnly) {
         SetEnabled(Button::btn_Start, false);
     }
     return record_;
@@ -98,15 +107,20 @@ const FormRecord& FormModel::PressReadingKey() {
 // START and the arrows wait while a meter reading typed after START has not
 // been converted by TRUE GM CALC.
 bool FormModel::ReadingPending() const {
-    return startFlg_ && LeadingNumberValue(record_[Box::txt_PropUMhos].text, symbols_) > 0;
+    return awaitingTrueGmCalc_ &&
+           LeadingNumberValue(record_[Box::txt_PropUMhos].text, symbols_) > 0;
 }
 
-// An entry that must be a whole number written with digits only: anything
-// the strict conversion refuses (except the empty text, which goes on to the
-// range test), and any text with a comma or a period.
+// An entry that must be a whole number written with digits only. Refused:
+// anything the strict conversion refuses (except the empty text, which goes
+// on to the range test), group signs among them; and any text with a decimal
+// sign, a comma, a period or the locale's own (U+066B in Arabic).
 bool FormModel::RefusedAsNotNumeric(std::string_view entry) const {
     const bool notNumeric = !entry.empty() && !StrictConversion(entry, symbols_);
-    return notNumeric || entry.find_first_of(",.") != std::string_view::npos;
+    const auto holds = [entry](std::string_view sign) {
+        return !sign.empty() && entry.find(sign) != std::string_view::npos;
+    };
+    return notNumeric || holds(",") || holds(".") || holds(symbols_.decimal);
 }
 
 std::string FormModel::Whole(float value) const {
@@ -168,7 +182,7 @@ void FormModel::ArmForm() {
     SetEnabled(Button::btn_GmCalc, true);
     SetEnabled(Button::btn_Clear, true);
     EmptyTrueGm();
-    startFlg_ = true;
+    awaitingTrueGmCalc_ = true;
     record_.defaultButton = Button::btn_GmCalc;
     // The new tube's reading starts empty: a reading left from the last tube
     // would otherwise hold the arrows at once.
@@ -214,15 +228,17 @@ const FormRecord& FormModel::MoveXSelect(int stepperValue) {
 }
 
 void FormModel::ShowRecomputedFigures() {
+    // The arrows write the full-scale figure as "##,### ": the whole number
+    // and one trailing blank, which START's "##,###" has not. Nothing reads
+    // the blank back; it is how the form shows a figure the arrows recomputed.
     At(Box::txt_MtrFsGm).text = Whole(setup_.MtrFsGm) + ' ';
     At(Box::txt_MtrRejVal).text = Whole(setup_.MtrRejVal);
     At(Box::txt_FsMtrFfTube).text = Whole(setup_.FsMtrFfTube);
     At(Box::txt_MtrUMhoMult).text =
         MultiplierText(static_cast<double>(setup_.MtrUMhoMult), symbols_);
     shownMultiplier_ = MultiplierAsShown(static_cast<double>(setup_.MtrUMhoMult));
-    // Assigned as a count and a character: GCC 12 at -O3 reports a false
-    // -Wrestrict inside std::string for the assignment of this literal.
-    At(Box::txt_PropUMhos).text.assign(1, '0');
+    // The zero in the locale's digits, as every other figure on the form.
+    At(Box::txt_PropUMhos).text = symbols_.digits[0];
     SetEnabled(Button::btn_GmCalc, true);
     EmptyTrueGm();
 }
@@ -249,16 +265,15 @@ const FormRecord& FormModel::GmCalc() {
         return record_;
     }
     // The multiplier as displayed, four decimals, is what the technician sees.
-    const std::optional<double> PropUMhos = StrictConversion(reading.text, symbols_);
-    if (!PropUMhos || !shownMultiplier_) {
+    const std::optional<double> propUMhos = StrictConversion(reading.text, symbols_);
+    if (!propUMhos || !shownMultiplier_) {
         return record_;  // no multiplier before START; the button is disabled then
     }
-    const double TrueGm = calc::ComputeTrueGm(*PropUMhos, *shownMultiplier_);
-    BoxState& trueGm = At(Box::txt_TrueGm);
-    trueGm.text = WholeNumberText(TrueGm, symbols_);
-    trueGm.background = Background::White;
-    trueGm.redText = true;
-    startFlg_ = false;
+    BoxState& trueGmBox = At(Box::txt_TrueGm);
+    trueGmBox.text = WholeNumberText(calc::ComputeTrueGm(*propUMhos, *shownMultiplier_), symbols_);
+    trueGmBox.background = Background::White;
+    trueGmBox.redText = true;
+    awaitingTrueGmCalc_ = false;
     SetEnabled(Button::btn_Start, true);
     record_.focus = Box::txt_FfTubeGm;
     return record_;
@@ -267,7 +282,7 @@ const FormRecord& FormModel::GmCalc() {
 const FormRecord& FormModel::Clear() {
     BeginAction();
     setup_ = calc::TubeSetup{};
-    startFlg_ = false;
+    awaitingTrueGmCalc_ = false;
     shownSigSwSet_.reset();
     shownXSwSet_.reset();
     shownMultiplier_.reset();

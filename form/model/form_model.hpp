@@ -78,13 +78,28 @@ struct FormRecord {
     [[nodiscard]] bool Enabled(Button button) const {
         return enabled[static_cast<std::size_t>(button)];
     }
+
+    friend bool operator==(const FormRecord&, const FormRecord&) = default;
+};
+
+// What a key pressed in the meter-reading entry is, as the view tells it
+// from its toolkit's key event; the model decides what the key does.
+enum class KeyKind : std::uint8_t {
+    Character,   // yields a character of its own: a digit, a letter, a sign, a blank
+    Editing,     // changes the text without one: Backspace, Delete, a chord with Ctrl or Meta
+    Navigation,  // moves or acts elsewhere: Enter, Tab, Esc, the arrows, Home, End
 };
 
 class FormModel {
 public:
-    // The form as created: every box empty, the read-outs grey and locked,
-    // START enabled and default, TRUE GM CALC and CLEAR disabled, the focus
-    // in the factory-fresh Gm entry. Numbers are read and written with the
+    // The form as created, before the user's first action: every box empty,
+    // the read-outs and the meter-reading entry grey and locked, START
+    // enabled and default, TRUE GM CALC and CLEAR disabled, the focus in the
+    // factory-fresh Gm entry. It needs no number symbols, so a view can show
+    // it before it knows the user's locale.
+    [[nodiscard]] static FormRecord StartUpRecord();
+
+    // The form in its start-up record; numbers are read and written with the
     // given locale's symbols.
     explicit FormModel(NumberSymbols symbols = {});
 
@@ -97,9 +112,8 @@ public:
     // after the user changed it (typing, pasting, deleting).
     const FormRecord& EditGmEntry(std::string_view text);
     const FormRecord& EditReading(std::string_view text);
-    // A key that yields a character (Backspace and control keys included,
-    // Enter and Tab not) pressed in the meter-reading entry.
-    const FormRecord& PressReadingKey();
+    // A key pressed in the meter-reading entry, before it reaches the text.
+    const FormRecord& PressReadingKey(KeyKind key);
     const FormRecord& Start();
     // One click on the stepper's upper (lower) arrow from rest.
     const FormRecord& XSelectUp();
@@ -113,7 +127,10 @@ public:
 
     // The form's own state, for those who check it.
     [[nodiscard]] const calc::TubeSetup& Setup() const { return setup_; }
-    [[nodiscard]] bool StartFlg() const { return startFlg_; }
+    // The form's flag StartFlg: set by a successful START, cleared by a
+    // successful TRUE GM CALC and by CLEAR. While it is set, a positive
+    // meter reading holds START and the arrows.
+    [[nodiscard]] bool AwaitingTrueGmCalc() const { return awaitingTrueGmCalc_; }
 
 private:
     BoxState& At(Box box) { return record_.boxes[static_cast<std::size_t>(box)]; }
@@ -132,7 +149,7 @@ private:
     NumberSymbols symbols_;
     FormRecord record_;
     calc::TubeSetup setup_{};
-    bool startFlg_ = false;
+    bool awaitingTrueGmCalc_ = false;  // StartFlg
     // The figures the switch read-outs show, exactly as displayed; empty
     // before the first START and after CLEAR.
     std::optional<float> shownSigSwSet_;

@@ -1,5 +1,7 @@
 #include "box_colours.hpp"
 
+#include <form_layout.hpp>
+
 #include <QGuiApplication>
 #include <QPalette>
 #include <QWidget>
@@ -7,11 +9,11 @@
 namespace tessaly {
 
 QColor DesktopColour(std::uint32_t colour) {
-    if ((colour & 0x80000000U) != 0) {
+    if (IsDesktopColour(colour)) {
         return QGuiApplication::palette().color(QPalette::Active, QPalette::Window);
     }
-    return {static_cast<int>(colour & 0xFFU), static_cast<int>((colour >> 8) & 0xFFU),
-            static_cast<int>((colour >> 16) & 0xFFU)};
+    const Rgb rgb = RgbOf(colour);
+    return {rgb.red, rgb.green, rgb.blue};
 }
 
 namespace {

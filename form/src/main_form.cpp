@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,9 +31,9 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QRect PixelRect(TwipRect twips) {
-    return {TwipsToPixels(twips.left), TwipsToPixels(twips.top), TwipsToPixels(twips.width),
-            TwipsToPixels(twips.height)};
+QRect PixelGeometry(TwipRect twips) {
+    const PixelRect pixels = TwipsToPixels(twips);
+    return {pixels.left, pixels.top, pixels.width, pixels.height};
 }
 
 QColor BackgroundColour(Background background) {
@@ -45,6 +46,33 @@ QColor BackgroundColour(Background background) {
             break;
     }
     return QApplication::palette().color(QPalette::Active, QPalette::Base);
+}
+
+QColor TextColour(bool redText) {
+    return redText ? DesktopColour(ResultTextColour)
+                   : QApplication::palette().color(QPalette::Active, QPalette::Text);
+}
+
+// What a key pressed in the meter-reading entry is, for the model to decide.
+KeyKind KindOf(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+            return KeyKind::Navigation;
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+            return KeyKind::Editing;
+        default:
+            break;
+    }
+    if (key.text().isEmpty()) {
+        return KeyKind::Navigation;  // the arrows, Home, End, a modifier alone
+    }
+    const bool chord = (key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != 0;
+    return chord ? KeyKind::Editing : KeyKind::Character;
 }
 
 // Every control the view uses is in the layout table with its kind (the
@@ -97,20 +125,12 @@ void MainForm::BuildControls() {
                 widget = label;
                 break;
             }
-            case ControlKind::TextBox: {
-                auto* box = new QLineEdit(parent);
-                box->setReadOnly(control.locked);
-                if (control.grey) {
-                    SetBackground(box, DesktopColour(ReadOutGrey));
-                }
-                widget = box;
+            case ControlKind::TextBox:
+                widget = new QLineEdit(parent);
                 break;
-            }
             case ControlKind::PushButton: {
                 auto* button = new QPushButton(Text(control.caption), parent);
                 button->setAutoDefault(true);
-                button->setEnabled(control.enabled);
-                button->setDefault(control.isDefault);
                 widget = button;
                 break;
             }
@@ -131,7 +151,6 @@ void MainForm::BuildControls() {
                 // dragged; a clicked bar takes the focus, Tab never reaches it.
                 bar->setTracking(false);
                 bar->setFocusPolicy(Qt::ClickFocus);
-                bar->setAccessibleName(Text(StepperAccessibleName));
                 bar->setAccessibleDescription(Text(StepperAccessibleDescription));
                 widget = bar;
                 break;
@@ -142,9 +161,12 @@ void MainForm::BuildControls() {
                 break;
         }
         widget->setObjectName(Text(control.name));
-        widget->setGeometry(PixelRect(control.twips));
+        widget->setGeometry(PixelGeometry(control.twips));
         if (!control.toolTip.empty()) {
             widget->setToolTip(Text(control.toolTip));
+        }
+        if (const std::string name = AccessibleName(control); !name.empty()) {
+            widget->setAccessibleName(Text(name));
         }
         if ((widget->focusPolicy() & Qt::TabFocus) != 0) {
             tabStops.emplace_back(control.tabIndex, widget);
@@ -154,21 +176,13 @@ void MainForm::BuildControls() {
     for (std::size_t i = 1; i < tabStops.size(); ++i) {
         setTabOrder(tabStops[i - 1].second, tabStops[i].second);
     }
-    // Screen readers name each entry and read-out box by its caption.
-    for (const ControlRow& control : FormControls()) {
-        if (control.kind == ControlKind::TextBox) {
-            const auto* label = Child<QLabel>(this, control.captionLabel);
-            Child<QLineEdit>(this, control.name)->setAccessibleName(label->text().simplified());
-        }
-    }
-
     for (std::size_t i = 0; i < BoxCount; ++i) {
         boxes_[i] = Child<QLineEdit>(this, ControlName(static_cast<Box>(i)));
     }
     for (std::size_t i = 0; i < ButtonCount; ++i) {
         buttons_[i] = Child<QPushButton>(this, ControlName(static_cast<Button>(i)));
     }
-    VScroll1 = Child<StepperBar>(this, StepperName);
+    stepper_ = Child<StepperBar>(this, StepperName);
 }
 
 void MainForm::ConnectActions() {
@@ -194,7 +208,7 @@ void MainForm::ConnectActions() {
             [this] { Show(model_.Clear()); });
     connect(ButtonWidget(Button::btn_Quit), &QPushButton::clicked, this,
             [this] { Show(model_.Quit()); });
-    connect(VScroll1, &QScrollBar::valueChanged, this, &MainForm::XSelectMoved);
+    connect(stepper_, &QScrollBar::valueChanged, this, &MainForm::XSelectMoved);
     BoxWidget(Box::txt_PropUMhos)->installEventFilter(this);
     BoxWidget(Box::txt_XSwSet)->installEventFilter(this);
 }
@@ -203,7 +217,7 @@ void MainForm::XSelectMoved(int stepperValue) {
     const FormRecord& record = model_.MoveXSelect(stepperValue);
     if (!record.message.empty()) {
         // The box is modal: stop the arrow's auto-repeat behind it.
-        VScroll1->StopRepeat();
+        stepper_->StopRepeat();
     }
     Show(record);
 }
@@ -224,23 +238,16 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         if (plain && key->key() == Qt::Key_Up) {
-            VScroll1->StepUp();
+            stepper_->StepUp();
             return true;
         }
         if (plain && key->key() == Qt::Key_Down) {
-            VScroll1->StepDown();
+            stepper_->StepDown();
             return true;
         }
     }
     if (watched == BoxWidget(Box::txt_PropUMhos) && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // Enter clicks the default button and Tab moves on; every other key
-        // that yields a character counts, Backspace and control keys too.
-        const bool movesOrClicks = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-                                   key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (!movesOrClicks && !key->text().isEmpty()) {
-            Show(model_.PressReadingKey());
-        }
+        Show(model_.PressReadingKey(KindOf(*static_cast<QKeyEvent*>(event))));
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -259,9 +266,7 @@ void MainForm::Show(const FormRecord& record) {
         }
         box->setReadOnly(state.readOnly);
         SetBackground(box, BackgroundColour(state.background));
-        if (state.redText) {
-            SetTextColour(box, DesktopColour(ResultTextColour));
-        }
+        SetTextColour(box, TextColour(state.redText));
     }
     for (std::size_t i = 0; i < ButtonCount; ++i) {
         buttons_[i]->setEnabled(record.enabled[i]);
@@ -275,10 +280,10 @@ void MainForm::Show(const FormRecord& record) {
     if (record.focus) {
         BoxWidget(*record.focus)->setFocus();
     }
-    if (VScroll1->value() != record.stepperValue) {
+    if (stepper_->value() != record.stepperValue) {
         // One step per click: returning to rest is no movement of the user's.
-        const QSignalBlocker quiet(VScroll1);
-        VScroll1->setValue(record.stepperValue);
+        const QSignalBlocker quiet(stepper_);
+        stepper_->setValue(record.stepperValue);
     }
     if (record.ends) {
         close();

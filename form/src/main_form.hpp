@@ -56,7 +56,7 @@ private:
     MessageHandler showMessage_;
     std::array<QLineEdit*, BoxCount> boxes_{};
     std::array<QPushButton*, ButtonCount> buttons_{};
-    StepperBar* VScroll1 = nullptr;
+    StepperBar* stepper_ = nullptr;  // the X Select stepper
     std::optional<Button> shownDefault_;
     bool showing_ = false;  // the record is being shown: its texts are no edits
 };

@@ -7,10 +7,8 @@ class QWidget;
 
 namespace tessaly {
 
-inline constexpr const char* MessageTitle = "Tessaly";
-
 // A modal message box over `parent` with the message as its text, one OK
-// button, no icon and the program's title; returns when OK is pressed.
+// button, no icon and the form's message title; returns when OK is pressed.
 void ShowMessageBox(QWidget* parent, const QString& message);
 
 }  // namespace tessaly

@@ -2,12 +2,20 @@
 
 #include "stepper_bar.hpp"
 
+#include <form_layout.hpp>
+
 #include <QAccessibleWidget>
 #include <QMetaObject>
+
+#include <string_view>
 
 namespace tessaly {
 
 namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 const QString UpAction = QStringLiteral("Up");
 const QString DownAction = QStringLiteral("Down");
@@ -35,10 +43,10 @@ public:
 
     QString localizedActionDescription(const QString& action) const override {
         if (action == UpAction) {
-            return QStringLiteral("Raises X Select one switch position");
+            return Text(StepperUpName);
         }
         if (action == DownAction) {
-            return QStringLiteral("Lowers X Select one switch position");
+            return Text(StepperDownName);
         }
         return QAccessibleWidget::localizedActionDescription(action);
     }

@@ -255,30 +255,42 @@ private slots:
         QCOMPARE(f.Box(qPrintable(box))->accessibleName(), accessibleName);
     }
 
-    void theFormStartsEmptyWithStartAsDefault() {
+    // The window shows the model's start-up record: every box, button, the
+    // default button and the focus; the stepper rests in the middle.
+    void theFormShowsTheStartUpRecord() {
         FormFixture f;
         QVERIFY(f.active);
-        QCOMPARE(QApplication::focusWidget(), f.Box("txt_FfTubeGm"));
-        for (QLineEdit* box : f.form.findChildren<QLineEdit*>()) {
-            QCOMPARE(box->text(), QString());
-            const bool entry = box->objectName() == "txt_FfTubeGm";
-            QCOMPARE(box->isReadOnly(), !entry);
-            QCOMPARE(box->palette().color(QPalette::Base) == DesktopColour(ReadOutGrey), !entry);
+        const FormRecord startUp = FormModel::StartUpRecord();
+        for (std::size_t i = 0; i < BoxCount; ++i) {
+            const auto box = static_cast<Box>(i);
+            const BoxState& state = startUp[box];
+            const QLineEdit* widget = f.Box(ControlName(box).data());
+            QCOMPARE(widget->text(), QString::fromStdString(state.text));
+            QCOMPARE(widget->isReadOnly(), state.readOnly);
+            const QColor background = state.background == Background::Grey
+                                          ? DesktopColour(ReadOutGrey)
+                                      : state.background == Background::White
+                                          ? DesktopColour(ResultBackground)
+                                          : QApplication::palette().color(QPalette::Base);
+            QCOMPARE(widget->palette().color(QPalette::Base), background);
+            QCOMPARE(widget->palette().color(QPalette::Text),
+                     state.redText ? DesktopColour(ResultTextColour)
+                                   : QApplication::palette().color(QPalette::Text));
         }
-        QVERIFY(f.Button("btn_Start")->isEnabled());
-        QVERIFY(f.Button("btn_Start")->isDefault());
-        QVERIFY(f.Button("btn_Quit")->isEnabled());
-        QVERIFY(!f.Button("btn_GmCalc")->isEnabled());
-        QVERIFY(!f.Button("btn_Clear")->isEnabled());
-        for (QPushButton* button : f.form.findChildren<QPushButton*>()) {
-            QVERIFY(button->autoDefault());
-            QCOMPARE(button->isDefault(), button->objectName() == "btn_Start");
+        for (std::size_t i = 0; i < ButtonCount; ++i) {
+            const auto button = static_cast<Button>(i);
+            const QPushButton* widget = f.Button(ControlName(button).data());
+            QCOMPARE(widget->isEnabled(), startUp.Enabled(button));
+            QCOMPARE(widget->isDefault(), startUp.defaultButton == button);
+            QVERIFY(widget->autoDefault());
         }
+        QVERIFY(startUp.focus.has_value());
+        QCOMPARE(QApplication::focusWidget(), f.Box(ControlName(*startUp.focus).data()));
         QScrollBar* bar = f.Stepper();
         QCOMPARE(bar->orientation(), Qt::Vertical);
         QCOMPARE(bar->minimum(), -32000);
         QCOMPARE(bar->maximum(), 32000);
-        QCOMPARE(bar->value(), 0);
+        QCOMPARE(bar->value(), startUp.stepperValue);
         QCOMPARE(bar->singleStep(), 1);
         QCOMPARE(bar->pageStep(), 1);
         QCOMPARE(bar->focusPolicy(), Qt::ClickFocus);  // no tab stop

@@ -23,22 +23,30 @@ class TrueGmTest : public QObject {
 private slots:
     void initTestCase() { UseEnglishNumbers(); }
 
+    // Keys that type or edit the reading disable START; keys that leave its
+    // text alone do not.
     void aTypedKeyDisablesStart_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("digit") << int(Qt::Key_1) << int(Qt::NoModifier);
-        QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier);
-        QTest::newRow("backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier);
-        QTest::newRow("control key") << int(Qt::Key_A) << int(Qt::ControlModifier);
+        QTest::addColumn<bool>("disables");
+        QTest::newRow("digit") << int(Qt::Key_1) << int(Qt::NoModifier) << true;
+        QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier) << true;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << true;
+        QTest::newRow("delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << true;
+        QTest::newRow("control key") << int(Qt::Key_A) << int(Qt::ControlModifier) << true;
+        QTest::newRow("esc") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+        QTest::newRow("tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << false;
+        QTest::newRow("left arrow") << int(Qt::Key_Left) << int(Qt::NoModifier) << false;
     }
 
     void aTypedKeyDisablesStart() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
+        QFETCH(bool, disables);
         FormFixture f;
         f.Start("5000");
         QTest::keyClick(f.Box("txt_PropUMhos"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QVERIFY(!f.Button("btn_Start")->isEnabled());
+        QCOMPARE(f.Button("btn_Start")->isEnabled(), !disables);
         QVERIFY(f.Button("btn_GmCalc")->isEnabled());
     }
 

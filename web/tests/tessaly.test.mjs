@@ -381,7 +381,8 @@ test(
         assert.equal(stepper.name, 'X Select Up/Dn arrows');
         assert.deepEqual(
             stepper.children.map((arrow) => [arrow.role, arrow.name]),
-            [['button', 'Raise X Select one position'], ['button', 'Lower X Select one position']],
+            [['button', 'Raises X Select one switch position'],
+             ['button', 'Lowers X Select one switch position']],
         );
         assert.equal((await node('#Frame1')).name, 'Program Operating Guide');
 
@@ -441,5 +442,50 @@ test('after one visit the page works offline', async () => {
 test('the single file works opened from disk', async () => {
     const page = await openForm(pathToFileURL(path.join(siteDir, 'tessaly.html')).href);
     await runOneTube(page);
+    assert.deepEqual(page.pageErrors, []);
+});
+
+// What the page shows at start-up is the form model's start-up record, taken
+// here from a second instance of the program: each box, each button, the
+// default button and where the focus starts.
+test('the form starts as the model\'s start-up record', async () => {
+    const page = await openForm();
+    const record = await page.evaluate(async () => {
+        const program = await createTessaly(WebShell.ProgramOptions({}));
+        return program.StartUpRecord();
+    });
+    const form = await page.evaluate(() => {
+        const boxes = {};
+        for (const box of document.querySelectorAll('#client input')) {
+            const style = getComputedStyle(box);
+            boxes[box.id] = {
+                text: box.value,
+                readOnly: box.readOnly,
+                grey: style.backgroundColor !== 'rgb(255, 255, 255)',
+                red: style.color === 'rgb(255, 0, 0)',
+            };
+        }
+        const buttons = {};
+        for (const button of document.querySelectorAll('#client .button')) {
+            buttons[button.id] = {enabled: !button.disabled, isDefault: button.matches('.default')};
+        }
+        return {boxes, buttons, focus: document.activeElement?.id};
+    });
+    assert.equal(record.boxes.length, Object.keys(form.boxes).length);
+    for (const box of record.boxes) {
+        assert.deepEqual(form.boxes[box.name], {
+            text: box.text,
+            readOnly: box.readOnly,
+            grey: box.background === 'Grey',
+            red: box.redText,
+        }, box.name);
+    }
+    assert.equal(record.buttons.length, Object.keys(form.buttons).length);
+    for (const button of record.buttons) {
+        assert.deepEqual(form.buttons[button.name],
+                         {enabled: button.enabled, isDefault: button.name === record.defaultButton},
+                         button.name);
+    }
+    assert.equal(form.focus, record.focus);
     assert.deepEqual(page.pageErrors, []);
 });

@@ -16,6 +16,31 @@ TEST(Twips, FifteenMakeOnePixel) {
     EXPECT_EQ(TwipsToPixels(15), 1);
     EXPECT_EQ(TwipsToPixels(FormClientWidthTwips), 1082);
     EXPECT_EQ(TwipsToPixels(FormClientHeightTwips), 400);
+    EXPECT_EQ(TwipsToPixels(TwipRect{2880, 5160, 255, 615}), (PixelRect{192, 344, 17, 41}));
+}
+
+TEST(Colours, AreRedGreenBlueOrADesktopColourByIndex) {
+    EXPECT_FALSE(IsDesktopColour(ResultTextColour));
+    EXPECT_EQ(RgbOf(ResultTextColour), (Rgb{255, 0, 0}));
+    EXPECT_EQ(RgbOf(0x00336699), (Rgb{0x99, 0x66, 0x33}));
+    EXPECT_EQ(RgbOf(ResultBackground), (Rgb{255, 255, 255}));
+    EXPECT_TRUE(IsDesktopColour(ReadOutGrey));
+    EXPECT_EQ(DesktopColourIndex(ReadOutGrey), 10);
+}
+
+// Screen readers name a box by its caption, read as one line.
+TEST(ControlTable, NamesTheBoxesByTheirCaptionsAndTheStepperByItsOwnName) {
+    const auto nameOf = [](std::string_view name) {
+        const auto rows = FormControls();
+        return AccessibleName(*std::ranges::find(rows, name, &ControlRow::name));
+    };
+    EXPECT_EQ(nameOf("txt_FfTubeGm"), "Factory-Fresh Tube Gm");
+    EXPECT_EQ(nameOf("txt_FsMtrFfTube"), "% FS uMho Meter Reading for Factory-Fresh Tube");
+    EXPECT_EQ(nameOf("txt_XSwSet"), "X-Select Switch Setting (0.5/1/2/3/4/5/6/7/8 )");
+    EXPECT_EQ(nameOf("txt_MtrUMhoMult"), "Meter Proportional uMho Multiplier");
+    EXPECT_EQ(nameOf(StepperName), StepperAccessibleName);
+    EXPECT_EQ(nameOf("btn_Start"), "");  // named by its caption
+    EXPECT_EQ(nameOf("Label1"), "");
 }
 
 TEST(ControlTable, EveryControlHasItsOwnNameAndTabIndexAndWholePixels) {

@@ -47,13 +47,13 @@ const FormRecord& Start(FormModel& form, std::string_view entry) {
 
 // A meter reading typed from the keyboard: each key, then the new text.
 const FormRecord& TypeReading(FormModel& form, std::string_view reading) {
-    form.PressReadingKey();
+    form.PressReadingKey(KeyKind::Character);
     return form.EditReading(reading);
 }
 
 TEST(FormModel, StartsWithOnlyTheEntryOpenAndStartAsDefault) {
-    const FormModel form;
-    const FormRecord& r = form.Record();
+    const FormRecord r = FormModel::StartUpRecord();
+    EXPECT_EQ(FormModel(test::Egyptian()).Record(), r);
     for (std::size_t i = 0; i < BoxCount; ++i) {
         const bool entry = static_cast<Box>(i) == Box::txt_FfTubeGm;
         EXPECT_EQ(r.boxes[i],
@@ -102,17 +102,19 @@ struct EntryCase {
     const char* entry;
     const char* message;
     const char* entryAfter;
+    const char* locale = "en_US";
+    NumberSymbols symbols = test::English();
 };
 
 void PrintTo(const EntryCase& c, std::ostream* out) {
-    *out << test::Escaped(c.entry);
+    *out << c.locale << " " << test::Escaped(c.entry);
 }
 
 class RefusedEntry : public testing::TestWithParam<EntryCase> {};
 
 // A refused entry changes nothing but the entry: the last tube stays.
 TEST_P(RefusedEntry, TellsWhyAndLeavesTheLastTube) {
-    FormModel form;
+    FormModel form(GetParam().symbols);
     const FormRecord before = Start(form, "5000");
     const FormRecord& r = Start(form, GetParam().entry);
     EXPECT_EQ(r.message, GetParam().message);
@@ -126,12 +128,21 @@ TEST_P(RefusedEntry, TellsWhyAndLeavesTheLastTube) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, RefusedEntry,
-    testing::Values(EntryCase{"374", OutOfRange, ""}, EntryCase{"48001", OutOfRange, ""},
-                    EntryCase{"-5000", OutOfRange, ""}, EntryCase{"1E39", OutOfRange, ""},
-                    EntryCase{"", OutOfRange, ""}, EntryCase{"5,000", NotNumeric, ""},
-                    EntryCase{"5000.0", NotNumeric, ""}, EntryCase{".", NotNumeric, ""},
-                    EntryCase{"abc", NotNumeric, ""}, EntryCase{"inf", NotNumeric, ""},
-                    EntryCase{"nan", NotNumeric, ""}));
+    testing::Values(
+        EntryCase{"374", OutOfRange, ""}, EntryCase{"48001", OutOfRange, ""},
+        EntryCase{"-5000", OutOfRange, ""}, EntryCase{"1E39", OutOfRange, ""},
+        EntryCase{"", OutOfRange, ""}, EntryCase{"5,000", NotNumeric, ""},
+        EntryCase{"5000.0", NotNumeric, ""}, EntryCase{".", NotNumeric, ""},
+        EntryCase{"abc", NotNumeric, ""}, EntryCase{"inf", NotNumeric, ""},
+        EntryCase{"nan", NotNumeric, ""},
+        // Only whole numbers written without separators pass, the
+        // locale's own decimal and group signs included.
+        EntryCase{"5000,0", NotNumeric, "", "de_DE", test::German()},
+        EntryCase{"\u0665\u0660\u0660\u0660\u066B\u0660", NotNumeric, "", "ar_EG",
+                  test::Egyptian()},
+        EntryCase{"5000\u066B0", NotNumeric, "", "ar_EG", test::Egyptian()},
+        EntryCase{"\u06F5\u06F0\u06F0\u06F0\u066B\u06F0", NotNumeric, "", "fa_IR", test::Persian()},
+        EntryCase{"\u06F5\u066C\u06F0\u06F0\u06F0", NotNumeric, "", "fa_IR", test::Persian()}));
 
 TEST(FormModel, StartArmsTheFormForTheMeterReading) {
     FormModel form;
@@ -146,7 +157,7 @@ TEST(FormModel, StartArmsTheFormForTheMeterReading) {
     EXPECT_EQ(r.enabled, (std::array{true, true, true, true}));
     EXPECT_EQ(r.defaultButton, Button::btn_GmCalc);
     EXPECT_EQ(r.focus, Box::txt_PropUMhos);
-    EXPECT_TRUE(form.StartFlg());
+    EXPECT_TRUE(form.AwaitingTrueGmCalc());
 }
 
 // START and the arrows wait for TRUE GM CALC while the reading box starts
@@ -188,6 +199,35 @@ INSTANTIATE_TEST_SUITE_P(
                     GuardCase{"ar_EG", test::Egyptian(), "\u0661\u0665\u0660\u0660", true},
                     GuardCase{"fa_IR", test::Persian(), "\u06F1\u06F5\u06F0\u06F0", true}));
 
+struct KeyCase {
+    KeyKind key;
+    bool disablesStart;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << static_cast<int>(c.key);
+}
+
+class ReadingKey : public testing::TestWithParam<KeyCase> {};
+
+// Keys that type or edit a reading hold START until it is converted; keys
+// that leave the text alone (Enter, Tab, Esc, the arrows) do not. Before
+// START the box is locked and no key counts.
+TEST_P(ReadingKey, DisablesStartWhenItTypesOrEdits) {
+    FormModel form;
+    EXPECT_TRUE(form.PressReadingKey(GetParam().key).Enabled(Button::btn_Start));
+    Start(form, "5000");
+    const FormRecord& r = form.PressReadingKey(GetParam().key);
+    EXPECT_EQ(r.Enabled(Button::btn_Start), !GetParam().disablesStart);
+    EXPECT_TRUE(r.Enabled(Button::btn_GmCalc));
+    EXPECT_EQ(r.message, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ReadingKey,
+                         testing::Values(KeyCase{KeyKind::Character, true},
+                                         KeyCase{KeyKind::Editing, true},
+                                         KeyCase{KeyKind::Navigation, false}));
+
 TEST(FormModel, ATypedReadingDisablesStartUntilConverted) {
     FormModel form;
     Start(form, "5000");
@@ -195,7 +235,7 @@ TEST(FormModel, ATypedReadingDisablesStartUntilConverted) {
     EXPECT_FALSE(form.EditReading("1500").Enabled(Button::btn_Start));
     const FormRecord& r = form.GmCalc();
     EXPECT_TRUE(r.Enabled(Button::btn_Start));
-    EXPECT_FALSE(form.StartFlg());
+    EXPECT_FALSE(form.AwaitingTrueGmCalc());
 }
 
 TEST(FormModel, ArrowsStepOnePositionAndRecompute) {
@@ -302,10 +342,12 @@ struct ReadingCase {
     const char* reading;
     const char* message;
     const char* readingAfter;
+    const char* locale = "en_US";
+    NumberSymbols symbols = test::English();
 };
 
 void PrintTo(const ReadingCase& c, std::ostream* out) {
-    *out << test::Escaped(c.reading);
+    *out << c.locale << " " << test::Escaped(c.reading);
 }
 
 class RefusedReading : public testing::TestWithParam<ReadingCase> {};
@@ -313,7 +355,7 @@ class RefusedReading : public testing::TestWithParam<ReadingCase> {};
 // The refused reading's true Gm goes: it would stand beside another reading.
 TEST_P(RefusedReading, TellsWhyAndEmptiesTheTrueGm) {
     const ReadingCase& c = GetParam();
-    FormModel form;
+    FormModel form(c.symbols);
     Start(form, "5000");
     TypeReading(form, "1500");
     form.GmCalc();
@@ -327,14 +369,19 @@ TEST_P(RefusedReading, TellsWhyAndEmptiesTheTrueGm) {
     EXPECT_FALSE(r.Enabled(Button::btn_Start));
 }
 
-INSTANTIATE_TEST_SUITE_P(Readings, RefusedReading,
-                         testing::Values(ReadingCase{"0", ReadingOutOfRange, "0"},
-                                         ReadingCase{"3001", ReadingOutOfRange, "3001"},
-                                         ReadingCase{"", ReadingOutOfRange, ""},
-                                         ReadingCase{"1,500", ReadingNotNumeric, ""},
-                                         ReadingCase{"1500.5", ReadingNotNumeric, ""},
-                                         ReadingCase{".", ReadingNotNumeric, ""},
-                                         ReadingCase{"abc", ReadingNotNumeric, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Readings, RefusedReading,
+    testing::Values(
+        ReadingCase{"0", ReadingOutOfRange, "0"}, ReadingCase{"3001", ReadingOutOfRange, "3001"},
+        ReadingCase{"", ReadingOutOfRange, ""}, ReadingCase{"1,500", ReadingNotNumeric, ""},
+        ReadingCase{"1500.5", ReadingNotNumeric, ""}, ReadingCase{".", ReadingNotNumeric, ""},
+        ReadingCase{"abc", ReadingNotNumeric, ""},
+        ReadingCase{"1500,5", ReadingNotNumeric, "", "de_DE", test::German()},
+        ReadingCase{"\u0661\u0665\u0660\u0660\u066B\u0665", ReadingNotNumeric, "", "ar_EG",
+                    test::Egyptian()},
+        ReadingCase{"\u06F1\u06F5\u06F0\u06F0\u066B\u06F5", ReadingNotNumeric, "", "fa_IR",
+                    test::Persian()},
+        ReadingCase{"1\u066C500", ReadingNotNumeric, "", "fa_IR", test::Persian()}));
 
 TEST(FormModel, AfterAStepTheReadingIsZeroAndOutOfRange) {
     FormModel form;
@@ -359,7 +406,7 @@ TEST(FormModel, ClearReturnsToTheStartUpStateButKeepsTheRedText) {
     EXPECT_EQ(r.enabled, startUp.enabled);
     EXPECT_EQ(r.defaultButton, Button::btn_Start);
     EXPECT_EQ(r.focus, Box::txt_FfTubeGm);
-    EXPECT_FALSE(form.StartFlg());
+    EXPECT_FALSE(form.AwaitingTrueGmCalc());
     EXPECT_EQ(form.Setup(), calc::TubeSetup{});
     EXPECT_EQ(ReadOutTexts(Start(form, "1000")),
               (std::vector<std::string>{"5", "2", "1,200", "83", "650", "1,625", "0.4000"}));
@@ -383,6 +430,9 @@ TEST(FormModel, WorksInTheLocaleDigits) {
     const FormRecord& converted = form.GmCalc();
     EXPECT_EQ(converted.message, "");
     EXPECT_EQ(converted[Box::txt_TrueGm].text, "\u0663\u066C\u0660\u0660\u0660");  // 3,000
+    // A step resets the reading to a zero in the same digits.
+    EXPECT_EQ(form.XSelectUp()[Box::txt_PropUMhos].text, "\u0660");
+    EXPECT_EQ(form.GmCalc().message, ReadingOutOfRange);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Tessaly's form as a page: builds the controls from the model's layout table,
-// sends each user action to the form model (C++ compiled to WebAssembly) and
-// shows the record the model returns. No rule of the form lives here: this
-// file only draws, collects input and shows messages.
+// shows the model's start-up record, sends each user action to the form model
+// (C++ compiled to WebAssembly) and shows the record the model returns. No
+// rule, text or number of the form lives here: this file only draws, tells
+// the model what the user did and shows messages.
 'use strict';
 
 const TessalyPage = (() => {
@@ -17,7 +18,6 @@ const TessalyPage = (() => {
     let form = null;             // the model of the running form
     const controls = new Map();  // control name -> element
     let defaultButton = '';
-    let twipsPerPixel = 15;
     let symbols = null;  // the number symbols of the browser's language
 
     // The number symbols of the browser's language, as the model reads and
@@ -35,7 +35,7 @@ const TessalyPage = (() => {
         };
     }
 
-    const Pixels = (twips) => `${Math.round(twips / twipsPerPixel)}px`;
+    const Pixels = (pixels) => `${pixels}px`;
 
     // A control's element, named and placed as its row of the layout says.
     function Place(tag, className, row) {
@@ -48,6 +48,9 @@ const TessalyPage = (() => {
         element.style.height = Pixels(row.height);
         if (row.toolTip) {
             element.title = row.toolTip;
+        }
+        if (row.accessibleName) {
+            element.setAttribute('aria-label', row.accessibleName);
         }
         return element;
     }
@@ -64,8 +67,6 @@ const TessalyPage = (() => {
         box.autocomplete = 'off';
         box.spellcheck = false;
         box.inputMode = 'decimal';
-        box.readOnly = row.locked;
-        box.classList.toggle('grey', row.grey);
         return box;
     }
 
@@ -73,11 +74,6 @@ const TessalyPage = (() => {
         const button = Place('button', 'button', row);
         button.type = 'button';
         button.textContent = row.caption;
-        button.disabled = !row.enabled;
-        if (row.isDefault) {
-            button.classList.add('default');
-            defaultButton = row.name;
-        }
         return button;
     }
 
@@ -86,11 +82,10 @@ const TessalyPage = (() => {
     function MakeStepper(row) {
         const stepper = Place('div', 'stepper', row);
         stepper.setAttribute('role', 'group');
-        stepper.setAttribute('aria-label', tessaly.StepperAccessibleName);
         stepper.setAttribute('aria-description', tessaly.StepperAccessibleDescription);
         for (const [className, label, action] of [
-                 ['up', 'Raise X Select one position', 'stepUp'],
-                 ['down', 'Lower X Select one position', 'stepDown']]) {
+                 ['up', tessaly.StepperUpName, (model) => model.XSelectUp()],
+                 ['down', tessaly.StepperDownName, (model) => model.XSelectDown()]]) {
             const arrow = document.createElement('button');
             arrow.type = 'button';
             arrow.className = className;
@@ -128,16 +123,16 @@ const TessalyPage = (() => {
     // Every control from the layout table, in tab-index order, so that the
     // page's own Tab order is the form's.
     function BuildForm() {
-        twipsPerPixel = tessaly.TwipsPerPixel;
         document.getElementById('caption').textContent = tessaly.FormCaption;
         document.title = tessaly.FormCaption;
-        client.style.width = Pixels(tessaly.FormClientWidthTwips);
-        client.style.height = Pixels(tessaly.FormClientHeightTwips);
+        document.getElementById('message-title').textContent = tessaly.MessageTitle;
+        client.style.width = Pixels(tessaly.FormClientWidthPixels);
+        client.style.height = Pixels(tessaly.FormClientHeightPixels);
         windowElement.style.width = client.style.width;
-        // A result's colours, 0x00BBGGRR in the table.
-        const Colour = (bgr) => `rgb(${bgr & 0xff} ${(bgr >> 8) & 0xff} ${(bgr >> 16) & 0xff})`;
-        client.style.setProperty('--result-text', Colour(tessaly.ResultTextColour));
-        client.style.setProperty('--result-back', Colour(tessaly.ResultBackground));
+        const Css = ({red, green, blue}) => `rgb(${red} ${green} ${blue})`;
+        const colours = tessaly.ResultColours();
+        client.style.setProperty('--result-text', Css(colours.text));
+        client.style.setProperty('--result-back', Css(colours.background));
         const rows = tessaly.FormLayout().sort((a, b) => a.tabIndex - b.tabIndex);
         const frames = rows.filter((row) => row.kind === 'Frame');
         for (const row of [...frames, ...rows.filter((row) => row.kind !== 'Frame')]) {
@@ -146,44 +141,57 @@ const TessalyPage = (() => {
             parent.append(element);
             controls.set(row.name, element);
         }
-        // Screen readers name each box by its caption, runs of blanks closed.
-        for (const row of rows.filter((row) => row.kind === 'TextBox')) {
-            const caption = controls.get(row.captionLabel).textContent;
-            controls.get(row.name).setAttribute('aria-label', caption.replace(/\s+/g, ' ').trim());
-        }
         ConnectControls();
     }
 
     function ConnectControls() {
-        controls.get('btn_Start').addEventListener('click', () => Act('start'));
-        controls.get('btn_GmCalc').addEventListener('click', () => Act('calculateTrueGm'));
-        controls.get('btn_Clear').addEventListener('click', () => Act('clear'));
-        controls.get('btn_Quit').addEventListener('click', () => Act('quit'));
+        controls.get('btn_Start').addEventListener('click', () => Act((model) => model.Start()));
+        controls.get('btn_GmCalc').addEventListener('click', () => Act((model) => model.GmCalc()));
+        controls.get('btn_Clear').addEventListener('click', () => Act((model) => model.Clear()));
+        controls.get('btn_Quit').addEventListener('click', () => Act((model) => model.Quit()));
 
         const gm = controls.get('txt_FfTubeGm');
-        gm.addEventListener('input', () => Act('editGm', gm.value));
+        gm.addEventListener('input', () => {
+            const text = gm.value;
+            Act((model) => model.EditGmEntry(text));
+        });
 
         const reading = controls.get('txt_PropUMhos');
-        reading.addEventListener('input', () => Act('editReading', reading.value));
-        // Every character typed into the reading box counts as a key, also
-        // Backspace and text from an on-screen keyboard; pasting or dropping
-        // text does not.
+        reading.addEventListener('input', () => {
+            const text = reading.value;
+            Act((model) => model.EditReading(text));
+        });
+        // Each key pressed in the reading box goes to the model, which decides
+        // what it does. Typed and deleted text arrives as beforeinput, also
+        // from on-screen keyboards and input methods, which send no usable
+        // keydown; pasting, dropping and cutting are no keys. Chords with
+        // Ctrl or Meta and the keys that leave the text alone come as keydown.
+        const {Character, Editing, Navigation} = tessaly.KeyKind;
         reading.addEventListener('beforeinput', (event) => {
             if (!/^insertFrom|^deleteBy/.test(event.inputType)) {
-                Act('readingKey');
+                const key = event.inputType.startsWith('insert') ? Character : Editing;
+                Act((model) => model.PressReadingKey(key));
             }
         });
+        // Keys whose text, if any, comes as beforeinput.
+        const textKeys = ['Backspace', 'Delete', 'Process', 'Unidentified', 'Dead'];
         reading.addEventListener('keydown', (event) => {
-            if ((event.ctrlKey || event.metaKey) && event.key.length === 1 && !reading.readOnly) {
-                Act('readingKey');
+            const typed = event.key.length === 1 || textKeys.includes(event.key);
+            if ((event.ctrlKey || event.metaKey) && event.key.length === 1) {
+                Act((model) => model.PressReadingKey(Editing));
+            } else if (!typed) {
+                Act((model) => model.PressReadingKey(Navigation));
             }
         });
 
         controls.get('txt_XSwSet').addEventListener('keydown', (event) => {
             const plain = !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
-            if (plain && (event.key === 'ArrowUp' || event.key === 'ArrowDown')) {
+            if (plain && event.key === 'ArrowUp') {
                 event.preventDefault();
-                Act(event.key === 'ArrowUp' ? 'stepUp' : 'stepDown');
+                Act((model) => model.XSelectUp());
+            } else if (plain && event.key === 'ArrowDown') {
+                event.preventDefault();
+                Act((model) => model.XSelectDown());
             }
         });
 
@@ -210,17 +218,17 @@ const TessalyPage = (() => {
         }
     }
 
-    // One user action through the model, then its record onto the page.
-    function Act(action, text) {
+    // One user action, a call of the model, then its record onto the page.
+    function Act(action) {
         if (form === null) {
-            waiting.push([action, text]);  // the form is shown, its model not yet made
+            waiting.push(action);  // the form is shown, its model not yet made
             return;
         }
         if (messageBox.open) {
             return;
         }
         ShowAfterMessage();
-        const view = text === undefined ? form[action]() : form[action](text);
+        const view = action(form);
         if (view.message) {
             // The message comes first; what the action changed is shown once
             // the message has been read, as on the desktop.
@@ -297,10 +305,12 @@ const TessalyPage = (() => {
         });
     }
 
+    // The form in the model's start-up record, shown before the model itself
+    // is made.
     function ShowForm() {
         windowElement.hidden = false;
         FitToPage();
-        controls.get('txt_FfTubeGm').focus();
+        Show(tessaly.StartUpRecord());
     }
 
     // A new model for the form; what the user did before it was made goes to
@@ -308,9 +318,9 @@ const TessalyPage = (() => {
     const waiting = [];
     function Begin() {
         form = new tessaly.TessalyForm(symbols);
-        Show(form.view());
-        for (const [action, text] of waiting.splice(0)) {
-            Act(action, text);
+        Show(form.Record());
+        for (const action of waiting.splice(0)) {
+            Act(action);
         }
     }
 
@@ -341,8 +351,8 @@ const TessalyPage = (() => {
         turnNote.hidden = !scrolls;
     }
 
-    // Loads the program, shows the form in its start-up state from the layout
-    // table, and then makes its model. The browser loads its locale data for
+    // Loads the program, shows the form from the layout table in the model's
+    // start-up record, and then makes its model. The browser loads its locale data for
     // the first number format it makes, which takes a while: that waits until
     // the form is on the screen.
     async function Start() {

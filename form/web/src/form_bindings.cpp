@@ -1,6 +1,8 @@
 // The form model and its layout table as the page's script sees them
-// (Embind): the page builds its controls from FormLayout() and sends each user
-// action to a TessalyForm, which answers with the record the page shows.
+// (Embind): the page builds its controls from FormLayout(), shows
+// StartUpRecord() until its model is made, and sends each user action to a
+// TessalyForm, which answers with the record the page shows. The actions
+// carry the model's own names.
 #include "form_layout.hpp"
 #include "form_model.hpp"
 #include "number_symbols.hpp"
@@ -8,6 +10,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -49,30 +52,44 @@ const char* BackgroundName(Background background) {
     return "";
 }
 
-// Every row of the layout table as a plain object; geometry stays in twips.
+// Every row of the layout table as a plain object, placed in pixels.
 val FormLayout() {
     val rows = val::array();
     for (const ControlRow& row : FormControls()) {
+        const PixelRect pixels = TwipsToPixels(row.twips);
         val control = val::object();
         control.set("kind", KindName(row.kind));
         control.set("name", Text(row.name));
         control.set("tabIndex", row.tabIndex);
-        control.set("left", row.twips.left);
-        control.set("top", row.twips.top);
-        control.set("width", row.twips.width);
-        control.set("height", row.twips.height);
+        control.set("left", pixels.left);
+        control.set("top", pixels.top);
+        control.set("width", pixels.width);
+        control.set("height", pixels.height);
         control.set("caption", Text(row.caption));
         control.set("toolTip", Text(row.toolTip));
         control.set("inFrame", row.inFrame);
-        control.set("captionLabel", Text(row.captionLabel));
-        // The start-up state, shown before the model is made.
-        control.set("locked", row.locked);
-        control.set("grey", row.grey);
-        control.set("enabled", row.enabled);
-        control.set("isDefault", row.isDefault);
+        control.set("accessibleName", Text(AccessibleName(row)));
         rows.call<void>("push", control);
     }
     return rows;
+}
+
+// A colour of the table as {red, green, blue}.
+val ColourObject(std::uint32_t colour) {
+    const Rgb rgb = RgbOf(colour);
+    val result = val::object();
+    result.set("red", rgb.red);
+    result.set("green", rgb.green);
+    result.set("blue", rgb.blue);
+    return result;
+}
+
+// The colours of a result: its text and its background.
+val ResultColours() {
+    val colours = val::object();
+    colours.set("text", ColourObject(ResultTextColour));
+    colours.set("background", ColourObject(ResultBackground));
+    return colours;
 }
 
 // The symbols the page takes from Intl.NumberFormat: decimal, group and minus
@@ -126,14 +143,14 @@ class TessalyForm {
 public:
     explicit TessalyForm(const val& symbols) : model_(SymbolsFrom(symbols)) {}
 
-    val View() const { return RecordObject(model_.Record()); }
-    val EditGm(const std::string& text) { return RecordObject(model_.EditGmEntry(text)); }
+    val Record() const { return RecordObject(model_.Record()); }
+    val EditGmEntry(const std::string& text) { return RecordObject(model_.EditGmEntry(text)); }
     val EditReading(const std::string& text) { return RecordObject(model_.EditReading(text)); }
-    val ReadingKey() { return RecordObject(model_.PressReadingKey()); }
+    val PressReadingKey(KeyKind key) { return RecordObject(model_.PressReadingKey(key)); }
     val Start() { return RecordObject(model_.Start()); }
-    val StepUp() { return RecordObject(model_.XSelectUp()); }
-    val StepDown() { return RecordObject(model_.XSelectDown()); }
-    val CalculateTrueGm() { return RecordObject(model_.GmCalc()); }
+    val XSelectUp() { return RecordObject(model_.XSelectUp()); }
+    val XSelectDown() { return RecordObject(model_.XSelectDown()); }
+    val GmCalc() { return RecordObject(model_.GmCalc()); }
     val Clear() { return RecordObject(model_.Clear()); }
     val Quit() { return RecordObject(model_.Quit()); }
 
@@ -141,36 +158,47 @@ private:
     FormModel model_;
 };
 
+val StartUpRecord() {
+    return RecordObject(FormModel::StartUpRecord());
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(tessaly_form) {
     using emscripten::class_;
     using emscripten::constant;
+    using emscripten::enum_;
     using emscripten::function;
 
     function("FormLayout", &FormLayout);
+    function("StartUpRecord", &StartUpRecord);
+    function("ResultColours", &ResultColours);
     constant("FormCaption", std::string(FormCaption));
-    constant("FormClientWidthTwips", FormClientWidthTwips);
-    constant("FormClientHeightTwips", FormClientHeightTwips);
-    constant("TwipsPerPixel", TwipsPerPixel);
+    constant("FormClientWidthPixels", TwipsToPixels(FormClientWidthTwips));
+    constant("FormClientHeightPixels", TwipsToPixels(FormClientHeightTwips));
     constant("GuideFrameName", std::string(GuideFrameName));
-    constant("ResultTextColour", ResultTextColour);
-    constant("ResultBackground", ResultBackground);
-    constant("StepperAccessibleName", std::string(StepperAccessibleName));
+    constant("MessageTitle", std::string(MessageTitle));
     constant("StepperAccessibleDescription", std::string(StepperAccessibleDescription));
+    constant("StepperUpName", std::string(StepperUpName));
+    constant("StepperDownName", std::string(StepperDownName));
+
+    enum_<KeyKind>("KeyKind")
+        .value("Character", KeyKind::Character)
+        .value("Editing", KeyKind::Editing)
+        .value("Navigation", KeyKind::Navigation);
 
     class_<TessalyForm>("TessalyForm")
         .constructor<const val&>()
-        .function("view", &TessalyForm::View)
-        .function("editGm", &TessalyForm::EditGm)
-        .function("editReading", &TessalyForm::EditReading)
-        .function("readingKey", &TessalyForm::ReadingKey)
-        .function("start", &TessalyForm::Start)
-        .function("stepUp", &TessalyForm::StepUp)
-        .function("stepDown", &TessalyForm::StepDown)
-        .function("calculateTrueGm", &TessalyForm::CalculateTrueGm)
-        .function("clear", &TessalyForm::Clear)
-        .function("quit", &TessalyForm::Quit);
+        .function("Record", &TessalyForm::Record)
+        .function("EditGmEntry", &TessalyForm::EditGmEntry)
+        .function("EditReading", &TessalyForm::EditReading)
+        .function("PressReadingKey", &TessalyForm::PressReadingKey)
+        .function("Start", &TessalyForm::Start)
+        .function("XSelectUp", &TessalyForm::XSelectUp)
+        .function("XSelectDown", &TessalyForm::XSelectDown)
+        .function("GmCalc", &TessalyForm::GmCalc)
+        .function("Clear", &TessalyForm::Clear)
+        .function("Quit", &TessalyForm::Quit);
 }
 
 }  // namespace tessaly
