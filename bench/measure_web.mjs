@@ -2,7 +2,7 @@
 // node bench/measure_web.mjs BUILD_DIR RUNS
 // BUILD_DIR is the web preset's build folder (site/ and bench/ in it), served
 // on 127.0.0.1 by one server for both pages.
-import { readFile } from "node:fs/promises";
+import { readdir, readFile } from "node:fs/promises";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
 
@@ -220,11 +220,18 @@ try {
   const korvelinUrl = `${server.url}site/korvelin/`;
   const floorUrl = `${server.url}bench/web_floor/`;
 
-  // A hosted page's files: its html, the program's script and its wasm.
-  const pageFiles = (name) => [`site/${name}/index.html`, `site/${name}/${name}.js`, `site/${name}/${name}.wasm`];
-  const pageSize = await GzipSize(pageFiles("korvelin"));
-  const wasmSize = await GzipSize(["site/korvelin/korvelin.wasm"]);
-  const jsSize = await GzipSize(["site/korvelin/korvelin.js"]);
+  // A hosted page's files: its html, the program's script and its wasm
+  // (named NAME.<hash>.js and .wasm after their contents).
+  const programFile = async (name, extension) =>
+    `site/${name}/${(await readdir(path.join(buildDir, "site", name))).find((file) => file.endsWith(extension))}`;
+  const pageFiles = async (name) => [
+    `site/${name}/index.html`,
+    await programFile(name, ".js"),
+    await programFile(name, ".wasm"),
+  ];
+  const pageSize = await GzipSize(await pageFiles("korvelin"));
+  const wasmSize = await GzipSize([await programFile("korvelin", ".wasm")]);
+  const jsSize = await GzipSize([await programFile("korvelin", ".js")]);
   const htmlSize = await GzipSize(["site/korvelin/index.html"]);
   const singleSize = await GzipSize(["site/korvelin.html"]);
   const floorSize = await GzipSize([
@@ -234,7 +241,7 @@ try {
   ]);
 
   const tessalyUrl = `${server.url}site/tessaly/`;
-  const tessalySize = await GzipSize(pageFiles("tessaly"));
+  const tessalySize = await GzipSize(await pageFiles("tessaly"));
   const tessalySingleSize = await GzipSize(["site/tessaly.html"]);
 
   // Alternating runs, so that the pages and their floor meet the same

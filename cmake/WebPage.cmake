@@ -5,7 +5,7 @@
 #
 # The site (${WEB_SITE_DIR}) holds, for a page NAME:
 #   NAME/index.html             the hosted page (relative paths only)
-#   NAME/NAME.js, NAME.wasm     the program
+#   NAME/NAME.<hash>.js, .wasm  the program, named after its contents
 #   NAME/manifest.webmanifest   the page as an installable app
 #   NAME.html                   the same page in one file (wasm inlined), for
 #                               opening straight from disk
@@ -14,7 +14,6 @@ set(WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(WEB_SOURCE_DIR ${CMAKE_SOURCE_DIR}/web)
 set_property(GLOBAL PROPERTY WEB_PAGES "")
 set_property(GLOBAL PROPERTY WEB_PAGE_TARGETS "")
-set_property(GLOBAL PROPERTY WEB_SITE_FILES "")
 set_property(GLOBAL PROPERTY WEB_TEST_ENVIRONMENT "")
 set_property(GLOBAL PROPERTY WEB_TEST_TARGETS "")
 
@@ -35,13 +34,15 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 #              SOURCES file... LIBRARIES target... TEMPLATE file ICON file.svg
 #              [STYLES file...] [SCRIPTS file...] [LINK_OPTIONS option...])
 # The program is linked twice from the same sources and libraries: as
-# NAME.js + NAME.wasm for the hosted page (target NAME_web), and with the
+# NAME.js + NAME.wasm for the hosted page (target NAME_web; the page's
+# assembly copies them into the site as NAME.<hash>.js and .wasm), and with the
 # wasm inlined for the single file (target NAME_web_single_file). The
 # template's placeholders:
 #   @PAGE_TITLE@   @PAGE_DESCRIPTION@   @PAGE_THEME_COLOR@ (as given here, the
 #                  same as in the manifest and on the index page)
 #   @PAGE_STYLES@  web/shell/page.css and STYLES, inlined
-#   @PAGE_HEAD@    the hosted page's manifest and icon links
+#   @PAGE_HEAD@    the icon link (inlined in the single file), and the
+#                  hosted page's manifest and wasm preload links
 #   @PAGE_SCRIPTS@ web/shell/page.js and SCRIPTS, inlined, then the program
 function(add_web_page)
   cmake_parse_arguments(PARSE_ARGV 0 page "" "NAME;TITLE;DESCRIPTION;THEME_COLOR;TEMPLATE;ICON"
@@ -68,7 +69,7 @@ function(add_web_page)
     target_link_options(${target} PRIVATE ${WEB_PROGRAM_LINK_OPTIONS} ${page_LINK_OPTIONS})
   endforeach()
   set_target_properties(${program} PROPERTIES
-    OUTPUT_NAME ${name} SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${page_dir})
+    OUTPUT_NAME ${name} SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/hosted)
   set_target_properties(${single} PROPERTIES
     OUTPUT_NAME ${name} SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/single_file)
   target_link_options(${single} PRIVATE -sSINGLE_FILE=1)
@@ -78,20 +79,22 @@ function(add_web_page)
   list(JOIN scripts "|" script_list)
   set(assemble ${CMAKE_COMMAND} -DTEMPLATE=${page_TEMPLATE} -DTITLE=${page_TITLE}
                -DDESCRIPTION=${page_DESCRIPTION} -DTHEME_COLOR=${page_THEME_COLOR}
-               -DSTYLES=${style_list} -DSCRIPTS=${script_list})
+               -DSTYLES=${style_list} -DSCRIPTS=${script_list} -DICON=${page_ICON})
   set(assemble_script -P ${WEB_SOURCE_DIR}/cmake/assemble_page.cmake)
   add_custom_command(
     OUTPUT ${page_dir}/index.html
-    COMMAND ${assemble} -DOUTPUT=${page_dir}/index.html -DPROGRAM_SOURCE=${name}.js
-            -DMANIFEST=manifest.webmanifest -DICON=../icons/${name}.svg ${assemble_script}
-    DEPENDS ${page_TEMPLATE} ${styles} ${scripts} ${WEB_SOURCE_DIR}/cmake/assemble_page.cmake
+    COMMAND ${assemble} -DOUTPUT=${page_dir}/index.html -DPROGRAM_SOURCE=$<TARGET_FILE:${program}>
+            -DMANIFEST=manifest.webmanifest -DICON_URL=../icons/${name}.svg ${assemble_script}
+    DEPENDS ${page_TEMPLATE} ${styles} ${scripts} ${program} ${page_ICON}
+            ${WEB_SOURCE_DIR}/cmake/assemble_page.cmake
     COMMENT "Assembling the page ${name}/index.html"
     VERBATIM)
   add_custom_command(
     OUTPUT ${WEB_SITE_DIR}/${name}.html
     COMMAND ${assemble} -DOUTPUT=${WEB_SITE_DIR}/${name}.html
             -DPROGRAM_FILE=$<TARGET_FILE:${single}> ${assemble_script}
-    DEPENDS ${page_TEMPLATE} ${styles} ${scripts} ${single} ${WEB_SOURCE_DIR}/cmake/assemble_page.cmake
+    DEPENDS ${page_TEMPLATE} ${styles} ${scripts} ${single} ${page_ICON}
+            ${WEB_SOURCE_DIR}/cmake/assemble_page.cmake
     COMMENT "Assembling the single-file page ${name}.html"
     VERBATIM)
 
@@ -103,7 +106,4 @@ function(add_web_page)
 
   set_property(GLOBAL APPEND PROPERTY WEB_PAGES "${name}|${page_TITLE}|${page_DESCRIPTION}")
   set_property(GLOBAL APPEND PROPERTY WEB_PAGE_TARGETS ${name}_page)
-  set_property(GLOBAL APPEND PROPERTY WEB_SITE_FILES
-    ${name}/ ${name}/index.html ${name}/${name}.js ${name}/${name}.wasm
-    ${name}/manifest.webmanifest icons/${name}.svg ${name}.html)
 endfunction()

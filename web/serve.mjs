@@ -1,12 +1,15 @@
 #!/usr/bin/env node
 // A static file server for the site on this machine's loopback address:
 // scripts/start web serves the built site with it, and the browser tests
-// serve it to Chromium. Run as: node web/serve.mjs SITE_DIR [PORT]
+// serve it to the browsers. Every answer says `Cache-Control: no-cache`
+// unless other headers are given, as a host's own caching rules would.
+// Run as: node web/serve.mjs SITE_DIR [PORT] [--header "Name: value"]...
 import { createReadStream } from "node:fs";
 import { stat } from "node:fs/promises";
 import http from "node:http";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { parseArgs } from "node:util";
 
 const contentTypes = {
   ".html": "text/html; charset=utf-8",
@@ -21,8 +24,9 @@ const contentTypes = {
 };
 
 // Resolves with { url, port, close() } once the server listens on
-// 127.0.0.1:port (port 0 takes any free one).
-export function startStaticServer(root, port = 0) {
+// 127.0.0.1:port (port 0 takes any free one). `headers` are added to every
+// file's answer, in place of the default ones of the same name.
+export function startStaticServer(root, port = 0, { headers = {} } = {}) {
   const siteRoot = path.resolve(root);
   const server = http.createServer(async (request, response) => {
     const urlPath = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
@@ -45,6 +49,7 @@ export function startStaticServer(root, port = 0) {
         "Content-Type": contentTypes[path.extname(file)] ?? "application/octet-stream",
         "Content-Length": info.size,
         "Cache-Control": "no-cache",
+        ...headers,
       });
       if (request.method === "HEAD") {
         response.end();
@@ -73,11 +78,15 @@ export function startStaticServer(root, port = 0) {
 }
 
 if (process.argv[1] && fileURLToPath(import.meta.url) === path.resolve(process.argv[1])) {
-  const [root, port = "8000"] = process.argv.slice(2);
-  if (!root) {
-    console.error("usage: node web/serve.mjs SITE_DIR [PORT]");
+  const { values, positionals } = parseArgs({ options: { header: { type: "string", multiple: true } }, allowPositionals: true });
+  const [root, port = "8000"] = positionals;
+  const headers = (values.header ?? []).map((header) => header.match(/^([^:]+):\s*(.*)$/));
+  if (!root || headers.includes(null)) {
+    console.error('usage: node web/serve.mjs SITE_DIR [PORT] [--header "Name: value"]...');
     process.exit(2);
   }
-  const { url } = await startStaticServer(root, Number(port));
+  const { url } = await startStaticServer(root, Number(port), {
+    headers: Object.fromEntries(headers.map(([, name, value]) => [name, value])),
+  });
   console.log(`Serving ${path.resolve(root)} on ${url} (Ctrl+C stops)`);
 }

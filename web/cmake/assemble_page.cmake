@@ -1,13 +1,18 @@
 # Fills a page template: styles and scripts inlined, then the program either
-# as a script file beside the page (PROGRAM_SOURCE, with MANIFEST and ICON
-# links for the hosted page) or inlined whole (PROGRAM_FILE, for the single
-# file that opens from disk).
+# as files beside the page (PROGRAM_SOURCE, with MANIFEST and ICON links for
+# the hosted page) or inlined whole (PROGRAM_FILE, for the single file that
+# opens from disk, with ICON inlined).
+#
+# Beside the hosted page the program's script and wasm are named after their
+# contents (NAME.<hash>.js, NAME.<hash>.wasm): a page only ever loads the
+# files it was built with, whichever cache answers, and each build's files
+# can be stored side by side.
 # Run as: cmake -DTEMPLATE=... -DOUTPUT=... -DTITLE=... -DDESCRIPTION=...
-#   -DTHEME_COLOR=#rrggbb -DSTYLES=a.css|b.css
-#   -DSCRIPTS=a.js|b.js (-DPROGRAM_SOURCE=name.js -DMANIFEST=... -DICON=...
+#   -DTHEME_COLOR=#rrggbb -DSTYLES=a.css|b.css -DSCRIPTS=a.js|b.js -DICON=file.svg
+#   (-DPROGRAM_SOURCE=built/name.js -DMANIFEST=... -DICON_URL=...
 #   | -DPROGRAM_FILE=path.js) -P assemble_page.cmake
 
-foreach(var TEMPLATE OUTPUT TITLE DESCRIPTION THEME_COLOR STYLES SCRIPTS)
+foreach(var TEMPLATE OUTPUT TITLE DESCRIPTION THEME_COLOR STYLES SCRIPTS ICON)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "assemble_page: ${var} is not set")
   endif()
@@ -37,19 +42,48 @@ foreach(script IN LISTS SCRIPTS)
   string(APPEND PAGE_SCRIPTS "${text}\n")
 endforeach()
 
+# Copies `file` into the page's folder as STEM.<hash of its contents>.EXT,
+# after removing the copies of earlier builds; sets `result` to the new name.
+function(place_by_contents file result)
+  cmake_path(GET OUTPUT PARENT_PATH page_dir)
+  cmake_path(GET file STEM LAST_ONLY stem)
+  cmake_path(GET file EXTENSION LAST_ONLY extension)
+  file(SHA256 "${file}" hash)
+  string(SUBSTRING "${hash}" 0 12 hash)
+  set(name "${stem}.${hash}${extension}")
+  file(GLOB earlier "${page_dir}/${stem}${extension}" "${page_dir}/${stem}.*${extension}")
+  list(REMOVE_ITEM earlier "${page_dir}/${name}")
+  if(earlier)
+    file(REMOVE ${earlier})
+  endif()
+  file(COPY_FILE "${file}" "${page_dir}/${name}" ONLY_IF_DIFFERENT)
+  set(${result} "${name}" PARENT_SCOPE)
+endfunction()
+
 set(PAGE_HEAD "")
 if(DEFINED PROGRAM_FILE)
   inline_script("${PROGRAM_FILE}" text)
   string(APPEND PAGE_SCRIPTS "${text}")
+  # The icon travels inside the file too (as a data URL), so that the page
+  # asks no server for one.
+  file(READ "${ICON}" icon)
+  string(REGEX REPLACE "[\r\n\t ]+" " " icon "${icon}")
+  string(REPLACE "%" "%25" icon "${icon}")
+  string(REPLACE "#" "%23" icon "${icon}")
+  string(REPLACE "&" "%26" icon "${icon}")
+  string(REPLACE "\"" "%22" icon "${icon}")
+  string(APPEND PAGE_HEAD "<link rel=\"icon\" href=\"data:image/svg+xml,${icon}\" type=\"image/svg+xml\">")
 elseif(DEFINED PROGRAM_SOURCE)
   # The wasm is fetched at once (the preload link below) and compiled while
   # the program's script is still loading.
-  string(REPLACE ".js" ".wasm" program_wasm "${PROGRAM_SOURCE}")
+  string(REGEX REPLACE "\\.js$" ".wasm" built_wasm "${PROGRAM_SOURCE}")
+  place_by_contents("${PROGRAM_SOURCE}" program_script)
+  place_by_contents("${built_wasm}" program_wasm)
   string(APPEND PAGE_SCRIPTS "<script>WebShell.CompileEarly(\"${program_wasm}\");</script>\n"
-         "<script src=\"${PROGRAM_SOURCE}\"></script>")
+         "<script src=\"${program_script}\"></script>")
   string(APPEND PAGE_HEAD "<link rel=\"preload\" href=\"${program_wasm}\" as=\"fetch\" crossorigin>\n"
          "<link rel=\"manifest\" href=\"${MANIFEST}\">\n"
-         "<link rel=\"icon\" href=\"${ICON}\" type=\"image/svg+xml\">")
+         "<link rel=\"icon\" href=\"${ICON_URL}\" type=\"image/svg+xml\">")
 else()
   message(FATAL_ERROR "assemble_page: PROGRAM_FILE or PROGRAM_SOURCE must be set")
 endif()

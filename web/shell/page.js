@@ -41,12 +41,16 @@ const WebShell = {
   // The service worker keeps every file of the site for offline use. It
   // needs http(s); a page opened from disk (file://) runs without it. It is
   // registered once the page has loaded and the browser is idle, so that
-  // storing the site does not slow the program's start.
+  // storing the site does not slow the program's start. A new build is
+  // stored in the background and opens at the next visit: the page that is
+  // open keeps running undisturbed. The browser looks for a new worker at
+  // each visit, past its HTTP cache.
   KeepForOffline(serviceWorkerUrl) {
     if (!("serviceWorker" in navigator) || !location.protocol.startsWith("http")) {
       return;
     }
-    const register = () => navigator.serviceWorker.register(serviceWorkerUrl).catch(() => {});
+    const register = () =>
+      navigator.serviceWorker.register(serviceWorkerUrl, { updateViaCache: "none" }).catch(() => {});
     const whenIdle = () => (window.requestIdleCallback ?? setTimeout)(register, { timeout: 2000 });
     if (document.readyState === "complete") {
       whenIdle();
