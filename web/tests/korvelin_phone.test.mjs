@@ -10,7 +10,8 @@ import { after, before, test } from "node:test";
 import { launchBrowser, openPage, serveSite } from "./browser.mjs";
 
 const engine = process.env.BROWSER_ENGINE ?? "chromium";
-const needsCdp = (what) => engine !== "chromium" && `needs CDP (${what})`;
+const needsCdp = (what) => ({ skip: engine !== "chromium" && `needs CDP (${what})` });
+const composing = needsCdp("Input.imeSetComposition");
 
 let site;
 let browser;
@@ -85,7 +86,7 @@ async function Compose(devTools, steps, commit) {
   await devTools.send("Input.insertText", { text: commit });
 }
 
-test("a composed entry arrives once", { skip: needsCdp("Input.imeSetComposition") }, async (t) => {
+test("a composed entry arrives once", composing, async (t) => {
   await t.test("the word growing 5, 50, 500, 5000 and committed enters 5000", async () => {
     const page = await OpenAtGmPrompt({ viewport: Phone });
     const devTools = await page.createCDPSession();
@@ -109,7 +110,7 @@ test("a composed entry arrives once", { skip: needsCdp("Input.imeSetComposition"
   });
 });
 
-test("a word the keyboard corrects is replaced, not added to", { skip: needsCdp("Input.imeSetComposition") }, async (t) => {
+test("a word the keyboard corrects is replaced, not added to", composing, async (t) => {
   // Typed key by key, then the keyboard takes the typed word back into a
   // composition and commits its suggestion in its place.
   const cases = [
@@ -134,7 +135,7 @@ test("a word the keyboard corrects is replaced, not added to", { skip: needsCdp(
   }
 });
 
-test("upright, sideways and turned again, the whole screen is seen", { skip: needsCdp("touch emulation") }, async (t) => {
+test("upright, sideways and turned again, the whole screen is seen", needsCdp("touch emulation"), async (t) => {
   const phones = [
     { width: 390, height: 844 },
     { width: 360, height: 640 },
@@ -177,7 +178,7 @@ test("upright, sideways and turned again, the whole screen is seen", { skip: nee
   }
 });
 
-test("pasted text goes in as typed keys, all of it, as the program takes them", async (t) => {
+test("pasted text goes in as typed keys, all of it", needsCdp("clipboard permissions"), async (t) => {
   const paste = async (page, keys, text) => {
     await page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
     const [modifier, key] = keys;
@@ -195,7 +196,8 @@ test("pasted text goes in as typed keys, all of it, as the program takes them", 
   };
   const open = async () => {
     const page = await openPage(browser, pageUrl(), { beforeLoad: forBeeps });
-    await browser.defaultBrowserContext().overridePermissions(new URL(site.url).origin, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+    const clipboard = ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"];
+    await browser.defaultBrowserContext().overridePermissions(new URL(site.url).origin, clipboard);
     await WaitForLines(page, ContinuePrompt);
     return page;
   };
@@ -234,7 +236,8 @@ test("pasted text goes in as typed keys, all of it, as the program takes them", 
     await page.waitForSelector("#ended:not([hidden])", { timeout: 15000 });
     await page.close();
   });
-});
+  },
+);
 
 test("Enter held into the ended notice does not start the program again", async (t) => {
   const endings = [
@@ -268,7 +271,7 @@ test("Enter held into the ended notice does not start the program again", async 
   }
 });
 
-test("one heading and all content in main; with less motion the beep frames the screen", async () => {
+test("one heading and all content in main; with less motion the beep frames the screen", async (t) => {
   const page = await openPage(browser, pageUrl(), {
     beforeLoad: () => {
       delete window.AudioContext;
@@ -292,6 +295,11 @@ test("one heading and all content in main; with less motion the beep frames the 
   }));
   assert.deepEqual(structure, { headings: ["Korvelin"], outsideMain: [], endedInMain: true });
 
+  if (engine !== "chromium") {
+    t.diagnostic("the flash with less motion needs CDP (media feature emulation)");
+    await page.close();
+    return;
+  }
   await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
   await WaitForLines(page, ContinuePrompt);
   await page.keyboard.press("Enter");
@@ -303,11 +311,17 @@ test("one heading and all content in main; with less motion the beep frames the 
   await page.close();
 });
 
-test("printed, the screen is whole on one sheet", async () => {
+test("printed, the screen is whole on one sheet", async (t) => {
   const page = await openPage(browser, pageUrl(), { viewport: { width: 1400, height: 900 } });
   await WaitForLines(page, ContinuePrompt);
-  const pdf = Buffer.from(await page.pdf({ format: "A4", margin: { top: "1cm", bottom: "1cm", left: "1cm", right: "1cm" } }));
+  const margin = { top: "1cm", bottom: "1cm", left: "1cm", right: "1cm" };
+  const pdf = Buffer.from(await page.pdf({ format: "A4", margin }));
   assert.equal(pdf.toString("latin1").match(/\/Type\s*\/Page\b/g)?.length, 1, "one sheet");
+  if (engine !== "chromium") {
+    t.diagnostic("the printed layout's box needs CDP (media type emulation)");
+    await page.close();
+    return;
+  }
   await page.emulateMediaType("print");
   const printed = await page.evaluate(() => ({
     box: document.getElementById("screen").getBoundingClientRect().toJSON(),
