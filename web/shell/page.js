@@ -61,9 +61,22 @@ const WebShell = {
 
   // Shows the element `notice` (with its button) and calls `restart` when
   // the button is pressed; the button takes the focus so that Enter or a
-  // tap starts the program again.
+  // tap starts the program again. A key that was already down when the
+  // notice appeared (the Enter that ended the program, held) neither
+  // repeats into the button nor activates it when let go.
   ShowEnded(notice, restart) {
     const button = notice.querySelector("button");
+    const heldBefore = new Set(this.keysDown);
+    const ignoreHeld = (event) => {
+      if (event.repeat || heldBefore.has(event.code)) {
+        event.preventDefault();
+      }
+      if (event.type === "keyup") {
+        heldBefore.delete(event.code);
+      }
+    };
+    notice.onkeydown = ignoreHeld;
+    notice.onkeyup = ignoreHeld;
     notice.hidden = false;
     button.onclick = () => {
       notice.hidden = true;
@@ -71,4 +84,11 @@ const WebShell = {
     };
     button.focus();
   },
+
+  // The keys held down now, by KeyboardEvent.code.
+  keysDown: new Set(),
 };
+
+document.addEventListener("keydown", (event) => WebShell.keysDown.add(event.code), true);
+document.addEventListener("keyup", (event) => WebShell.keysDown.delete(event.code), true);
+window.addEventListener("blur", () => WebShell.keysDown.clear());

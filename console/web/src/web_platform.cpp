@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "korvelin/shared/code_page_437.hpp"
 #include "korvelin/shared/frame_renderer.hpp"
@@ -27,7 +28,8 @@ EM_ASYNC_JS(void, PageWaitForInput, (double milliseconds), {
     await Module.page.waitForInput(milliseconds);
 });
 // 0: nothing waiting; 1: a key name; 2: typed text, in `buffer`. 4 is added
-// when Ctrl was held with the key.
+// when Ctrl was held with the key, 8 when the keys are to be fed to the
+// program as it takes them (a paste, an on-screen keyboard's text).
 EM_JS(int, PageTakeInput, (char* buffer, int size), {
     return Module.page.takeInput((text) => stringToUTF8(text, buffer, size));
 });
@@ -144,18 +146,32 @@ void WebPlatform::Show(const ScreenBuffer& screen) {
 void WebPlatform::TakePageInput() {
     std::array<char, InputBufferSize> buffer{};
     for (;;) {
+        // Fed keys go in as the buffer has room; what the page holds after
+        // them waits behind them, so that the order stays.
+        while (!fedKeys_.empty() && typeAhead_.Push(fedKeys_.front())) {
+            fedKeys_.pop_front();
+        }
+        if (!fedKeys_.empty()) {
+            return;
+        }
         const int kind = PageTakeInput(buffer.data(), InputBufferSize);
         if (kind == 0) {
             return;
         }
         const std::string_view text(buffer.data());
+        std::vector<KeyPress> keys;
         if ((kind & 3) == 1) {
             if (const auto key = KeyFromWebKeyName(text, (kind & 4) != 0)) {
-                typeAhead_.Push(*key);
+                keys.push_back(*key);
             }
         } else {
-            for (const KeyPress key : KeysFromTypedText(text)) {
-                typeAhead_.Push(key);
+            keys = KeysFromTypedText(text);
+        }
+        if ((kind & 8) != 0) {
+            fedKeys_.insert(fedKeys_.end(), keys.begin(), keys.end());
+        } else {
+            for (const KeyPress key : keys) {
+                typeAhead_.Push(key);  // a press that finds the buffer full is lost
             }
         }
     }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,9 @@ private:
     void Sleep(std::chrono::steady_clock::time_point deadline);
 
     TypeAheadBuffer typeAhead_;
+    // Keys of pasted or composed text that wait for room in the type-ahead
+    // buffer: they are fed to the program as it takes keys, none lost.
+    std::deque<KeyPress> fedKeys_;
     std::vector<std::uint32_t> pixels_;  // the frame, 0x00RRGGBB
     std::vector<std::uint32_t> rgba_;    // the same as the canvas's bytes
     std::optional<ScreenBuffer> shown_;
