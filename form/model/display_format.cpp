@@ -1,6 +1,7 @@
 #include "display_format.hpp"
 
-#include "ascii_number.hpp"
+#include "textconv/decimal_rounding.hpp"
+#include "textconv/float_text.hpp"
 
 #include <cmath>
 #include <string_view>
@@ -39,9 +40,9 @@ std::string Localized(std::string_view ascii, const NumberSymbols& symbols, bool
 // elsewhere as 1.00005 becomes 1.0001. A zero shows no sign.
 std::string MultiplierAscii(double value) {
     if (!std::isfinite(value)) {
-        return ascii::ShortestFixedText(value);  // "inf" or "nan"
+        return textconv::ShortestFixedText(value);  // "inf" or "nan"
     }
-    return ascii::RoundedText(ascii::ShortestFixedText(value == 0 ? 0.0 : value), 4);
+    return textconv::RoundedText(textconv::ShortestFixedText(value == 0 ? 0.0 : value), 4);
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ std::string WholeNumberText(double value, const NumberSymbols& symbols) {
     if (rounded == 0.0) {
         return {};
     }
-    return Localized(ascii::ShortestFixedText(rounded), symbols, true);
+    return Localized(textconv::ShortestFixedText(rounded), symbols, true);
 }
 
 std::string MultiplierText(double value, const NumberSymbols& symbols) {
@@ -64,13 +65,13 @@ double MultiplierAsShown(double value) {
     }
     const std::string shown = MultiplierAscii(value);
     const bool negative = shown.starts_with('-');
-    const double magnitude = ascii::ReadNumber(negative ? shown.substr(1) : shown).value;
+    const double magnitude = textconv::ReadDouble(negative ? shown.substr(1) : shown).value;
     return negative ? -magnitude : magnitude;
 }
 
 std::string PlainNumberText(float value, const NumberSymbols& symbols) {
     // A zero shows no sign.
-    return Localized(ascii::ShortestFixedText(value == 0 ? 0.0f : value), symbols, false);
+    return Localized(textconv::ShortestFixedText(value == 0 ? 0.0f : value), symbols, false);
 }
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #include "number_reading.hpp"
 
-#include "ascii_number.hpp"
+#include "textconv/float_text.hpp"
+#include "textconv/utf8.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -16,44 +17,6 @@ bool IsAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The code point at the start of a UTF-8 text and its length in bytes; a
-// broken sequence reads as one byte that matches nothing.
-struct CodePoint {
-    char32_t value = 0;
-    std::size_t length = 0;
-};
-
-CodePoint FirstCodePoint(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    std::size_t length = lead < 0x80    ? 1
-                         : lead >= 0xF0 ? 4
-                         : lead >= 0xE0 ? 3
-                         : lead >= 0xC0 ? 2
-                                        : 0;
-    if (length == 0 || length > text.size()) {
-        return {0xFFFD, 1};
-    }
-    char32_t value = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) {
-            return {0xFFFD, 1};
-        }
-        value = (value << 6) | (next & 0x3F);
-    }
-    return {value, length};
-}
-
-// The length of the code point that ends a UTF-8 text.
-std::size_t LastCodePointLength(std::string_view text) {
-    std::size_t length = 1;
-    while (length < text.size() && length < 4 &&
-           (static_cast<unsigned char>(text[text.size() - length]) & 0xC0) == 0x80) {
-        ++length;
-    }
-    return FirstCodePoint(text.substr(text.size() - length)).length == length ? length : 1;
-}
-
 // White space as Unicode counts it: the ASCII controls tab to carriage
 // return, the space separators (no-break spaces included) and the line and
 // paragraph separators.
@@ -65,18 +28,18 @@ bool IsWhiteSpace(char32_t c) {
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty()) {
-        const CodePoint first = FirstCodePoint(text);
+        const textconv::Utf8Character first = textconv::FirstCharacter(text);
         if (!IsWhiteSpace(first.value)) {
             break;
         }
         text.remove_prefix(first.length);
     }
     while (!text.empty()) {
-        const std::size_t length = LastCodePointLength(text);
-        if (!IsWhiteSpace(FirstCodePoint(text.substr(text.size() - length)).value)) {
+        const textconv::Utf8Character last = textconv::LastCharacter(text);
+        if (!IsWhiteSpace(last.value)) {
             break;
         }
-        text.remove_suffix(length);
+        text.remove_suffix(last.length);
     }
     return text;
 }
@@ -181,7 +144,7 @@ std::optional<double> StrictConversion(std::string_view text, const NumberSymbol
         return std::nullopt;
     }
     const bool negative = ascii.starts_with('-');
-    const ascii::Read read = ascii::ReadNumber(negative ? ascii.substr(1) : ascii);
+    const textconv::Reading<double> read = textconv::ReadDouble(negative ? ascii.substr(1) : ascii);
     if (read.outOfRange || !std::isfinite(read.value)) {
         return std::nullopt;  // beyond a double's range either way
     }
@@ -244,7 +207,7 @@ double LeadingNumberValue(std::string_view text, const NumberSymbols& symbols) {
         }
     }
     const std::string number = compact.substr(start, end - start);
-    const ascii::Read read = ascii::ReadNumber(number);
+    const textconv::Reading<double> read = textconv::ReadDouble(number);
     if (read.outOfRange) {
         return MagnitudeOf(number) > 0 ? sign * std::numeric_limits<double>::infinity()
                                        : 0.0 * sign;

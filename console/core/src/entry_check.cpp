@@ -1,11 +1,11 @@
 #include "korvelin/entry_check.hpp"
 
+#include "textconv/float_text.hpp"
+
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -238,22 +238,6 @@ bool WithinLimits(const DecimalParts& parts) {
     return true;
 }
 
-// The nearest single to a decimal text; false when it lies past the largest
-// single. The WebAssembly build's C++ library has no from_chars for floating
-// point; there the C library's strtof, which rounds to nearest as well,
-// reads the text (the program never changes the C locale).
-bool ParseSingle(std::string_view text, float& value) {
-#if defined(__cpp_lib_to_chars)
-    return std::from_chars(text.data(), text.data() + text.size(), value).ec !=
-           std::errc::result_out_of_range;
-#else
-    const std::string terminated(text);
-    errno = 0;
-    value = std::strtof(terminated.c_str(), nullptr);
-    return !(errno == ERANGE && std::isinf(value));
-#endif
-}
-
 float DecimalValue(std::string_view field, const DecimalParts& parts) {
     if (!parts.mantissaHasDigits) {
         return 0.0f;  // "", "-", "." or "-."
@@ -262,8 +246,9 @@ float DecimalValue(std::string_view field, const DecimalParts& parts) {
     // before the letter.
     const std::string_view text =
         parts.exponentDigits.empty() ? field.substr(0, parts.mantissaEnd) : field;
-    float value = 0.0f;
-    if (!ParseSingle(text, value)) {
+    const textconv::Reading<float> read = textconv::ReadFloat(text);
+    float value = read.value;
+    if (read.outOfRange) {
         // Only a field at the top of the range gets here: past the largest
         // single it is infinite.
         value = std::numeric_limits<float>::infinity();

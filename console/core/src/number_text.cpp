@@ -1,36 +1,18 @@
 #include "korvelin/number_text.hpp"
 
+#include "textconv/decimal_rounding.hpp"
+#include "textconv/float_text.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <span>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace korvelin {
 namespace {
 
 constexpr int SignificantDigits = 7;
-
-// `value` printed exactly rounded (to nearest, ties to even, on the exact
-// binary value) in `format` with `precision` digits after the point. The
-// WebAssembly build's C++ library has no to_chars for floating point; there
-// the C library's printf, which rounds exactly the same way, writes it.
-std::string_view PrintExactly(double value, std::chars_format format, int precision,
-                              std::span<char> buffer) {
-#if defined(__cpp_lib_to_chars)
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
-    return {buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())};
-#else
-    const int length =
-        std::snprintf(buffer.data(), buffer.size(),
-                      format == std::chars_format::fixed ? "%.*f" : "%.*e", precision, value);
-    return {buffer.data(), static_cast<std::size_t>(length)};
-#endif
-}
 
 // The text for values a dialogue never prints; kept short and harmless.
 std::string NonFiniteText(float value) {
@@ -50,14 +32,14 @@ struct RoundedDigits {
 RoundedDigits RoundToSignificant(float magnitude) {
     // Scientific form with 6 decimals gives exactly 7 significant digits,
     // rounded to nearest with ties to even on the value the single holds.
-    char text[32];
-    const std::string_view scientific =
-        PrintExactly(magnitude, std::chars_format::scientific, SignificantDigits - 1, text);
+    const std::string scientific =
+        textconv::ExactText(magnitude, std::chars_format::scientific, SignificantDigits - 1);
     // "d.ddddddE+xx"
     RoundedDigits rounded;
     rounded.digits.push_back(scientific[0]);
     rounded.digits.append(scientific.substr(2, SignificantDigits - 1));
-    const std::string_view exponentText = scientific.substr(scientific.find('e') + 1);
+    const std::string_view exponentText =
+        std::string_view(scientific).substr(scientific.find('e') + 1);
     const char* exponentBegin = exponentText.data() + (exponentText[0] == '+' ? 1 : 0);
     std::from_chars(exponentBegin, exponentText.data() + exponentText.size(), rounded.exponent);
     while (rounded.digits.size() > 1 && rounded.digits.back() == '0') {
@@ -116,34 +98,14 @@ FieldDigits RoundHalfAwayFromZero(float magnitude, int decimals) {
     // A single is a binary fraction with at most 149 binary places, so its
     // widening to double printed with 149 decimals is its exact value.
     constexpr int ExactDecimals = 149;
-    char text[ExactDecimals + 64];
-    const std::string_view exact =
-        PrintExactly(static_cast<double>(magnitude), std::chars_format::fixed, ExactDecimals, text);
-    const std::size_t point = exact.find('.');
-
-    // Whole digits followed by the kept decimals, as one digit string. The
-    // decimals past the exact ones are zeros.
-    const std::string_view exactDecimals = exact.substr(point + 1);
-    const auto keptDecimals = static_cast<std::size_t>(decimals);
-    std::string kept(exact.substr(0, point));
-    kept += exactDecimals.substr(0, keptDecimals);
-    kept.append(keptDecimals - std::min(keptDecimals, exactDecimals.size()), '0');
-    const bool roundUp = keptDecimals < exactDecimals.size() && exactDecimals[keptDecimals] >= '5';
-    if (roundUp) {
-        std::size_t position = kept.size();
-        while (position > 0 && kept[position - 1] == '9') {
-            kept[--position] = '0';
-        }
-        if (position == 0) {
-            kept.insert(kept.begin(), '1');
-        } else {
-            ++kept[position - 1];
-        }
-    }
+    const std::string rounded =
+        textconv::RoundedText(textconv::ExactText(static_cast<double>(magnitude),
+                                                  std::chars_format::fixed, ExactDecimals),
+                              decimals);
+    const std::size_t point = std::min(rounded.find('.'), rounded.size());
     FieldDigits digits;
-    const std::size_t wholeLength = kept.size() - static_cast<std::size_t>(decimals);
-    digits.whole = kept.substr(0, wholeLength);
-    digits.fraction = kept.substr(wholeLength);
+    digits.whole = rounded.substr(0, point);
+    digits.fraction = rounded.substr(std::min(point + 1, rounded.size()));
     const std::size_t firstNonZero = digits.whole.find_first_not_of('0');
     digits.whole.erase(0, firstNonZero == std::string::npos ? digits.whole.size() : firstNonZero);
     return digits;

@@ -23,7 +23,7 @@
 #include "korvelin/sdl/ppm_image.hpp"
 #include "korvelin/sdl/screen_reading.hpp"
 #include "korvelin/shared/code_page_437.hpp"
-#include "korvelin/shared/utf8.hpp"
+#include "textconv/utf8.hpp"
 
 namespace {
 
@@ -40,8 +40,8 @@ void PrintText(const ScreenReading& reading) {
         for (int column = 1; column <= korvelin::ScreenColumns; ++column) {
             const ReadCell& cell = reading.At(row, column);
             line +=
-                korvelin::EncodeUtf8(cell.matched ? korvelin::CodePage437ToUnicode(cell.character)
-                                                  : korvelin::ReplacementCharacter);
+                textconv::EncodeUtf8(cell.matched ? korvelin::CodePage437ToUnicode(cell.character)
+                                                  : textconv::ReplacementCharacter);
         }
         std::cout << line << '\n';
     }

@@ -5,8 +5,6 @@
 #include <optional>
 #include <set>
 
-#include "korvelin/shared/utf8.hpp"
-
 namespace korvelin {
 namespace {
 
@@ -60,35 +58,6 @@ TEST(CodePage437, EachCodeShowsItsOwnCharacter) {
     EXPECT_EQ(CodePage437ToUnicode(7), U'•');
     EXPECT_EQ(CodePage437ToUnicode(127), U'⌂');
     EXPECT_EQ(CodePage437ToUnicode(196), U'─');
-}
-
-TEST(Utf8, DecodesCharactersAndReplacesMalformedBytes) {
-    struct Case {
-        const char* text;
-        std::u32string characters;
-    };
-    const Case cases[] = {
-        {"", U""},
-        {"A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", U"Aé€😀"},
-        {"\xC3", U"\uFFFD"},  // cut short
-        {"\xE2\x82"
-         "A",
-         U"\uFFFD\uFFFDA"},                                 // cut short before a character
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},                      // overlong
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // surrogate
-        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
-        {"\x80z", U"\uFFFDz"},                              // stray continuation byte
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(DecodeUtf8(c.text), c.characters) << c.text;
-    }
-}
-
-TEST(Utf8, EncodesWhatItDecodes) {
-    for (const char32_t character : {U'A', U'é', U'─', U'\uFFFD', U'😀'}) {
-        EXPECT_EQ(DecodeUtf8(EncodeUtf8(character)), std::u32string(1, character));
-    }
-    EXPECT_EQ(EncodeUtf8(U'é'), "\xC3\xA9");
 }
 
 }  // namespace

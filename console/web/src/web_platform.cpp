@@ -11,8 +11,8 @@
 #include "korvelin/shared/code_page_437.hpp"
 #include "korvelin/shared/frame_renderer.hpp"
 #include "korvelin/shared/typed_text.hpp"
-#include "korvelin/shared/utf8.hpp"
 #include "korvelin/web/web_keys.hpp"
+#include "textconv/utf8.hpp"
 
 // The page's side of the seam: Module.page, an object that the page hands to
 // the program when it starts it (web page script korvelin.js).
@@ -83,7 +83,7 @@ std::string ScreenText(const ScreenBuffer& screen) {
         }
         line.erase(line.find_last_not_of(U' ') + 1);
         for (const char32_t character : line) {
-            text += EncodeUtf8(character);
+            text += textconv::EncodeUtf8(character);
         }
         text += '\n';
     }
