@@ -205,8 +205,12 @@ endings)
     rm -f "$work/status"
     kt_keys "clear; (trap '' HUP; $korvelin --terminal; echo \$? >$work/status)" Enter
     kt_expect_screen introduction.txt "13 59"
+    pid=$(pgrep -n -P "$(kt_program_pid)" || true)  # korvelin, in the subshell
     tmux -L "$kt_socket" kill-server
-    kt_within test -s "$work/status" || fail "korvelin still runs after its terminal closed"
+    if ! kt_within test -s "$work/status"; then
+        kill -KILL "$pid" 2>/dev/null || true  # not left spinning after the test
+        fail "korvelin still runs after its terminal closed"
+    fi
     [ "$(cat "$work/status")" = 0 ] || fail "closed terminal: status $(cat "$work/status"), not 0"
     ;;
 no_terminal)
