@@ -197,13 +197,21 @@ endings)
     kt_keys 34 Enter 4 Enter  # 1234, then menu choice 4
     expect_ended "leaving after fg"
 
-    # The terminal goes away (as when an SSH connection drops): nothing is
-    # left running.
-    run_korvelin
+    # The terminal goes away (as when an SSH connection drops): korvelin
+    # ends with status 0. The shell dies with the terminal, so a subshell that
+    # ignores the hang-up (korvelin sets its own handler) waits for korvelin
+    # and records its status; an orphan would stay a zombie until the system
+    # reaped it, and look alive to kill -0 meanwhile.
+    rm -f "$work/status"
+    kt_keys "clear; (trap '' HUP; $korvelin --terminal; echo \$? >$work/status)" Enter
     kt_expect_screen introduction.txt "13 59"
-    pid=$(kt_program_pid)
+    pid=$(pgrep -n -P "$(kt_program_pid)" || true)  # korvelin, in the subshell
     tmux -L "$kt_socket" kill-server
-    kt_within sh -c "! kill -0 $pid 2>/dev/null" || fail "korvelin still runs after its terminal closed"
+    if ! kt_within test -s "$work/status"; then
+        kill -KILL "$pid" 2>/dev/null || true  # not left spinning after the test
+        fail "korvelin still runs after its terminal closed"
+    fi
+    [ "$(cat "$work/status")" = 0 ] || fail "closed terminal: status $(cat "$work/status"), not 0"
     ;;
 no_terminal)
     for redirect in stdout stdin; do

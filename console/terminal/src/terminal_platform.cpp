@@ -35,6 +35,7 @@ constexpr int BlinkingUnderline = 3;
 // so that a signal that comes just before the wait sleeps is not missed.
 int signalPipe[2] = {-1, -1};
 volatile std::sig_atomic_t endRequested = 0;
+volatile std::sig_atomic_t hungUp = 0;
 volatile std::sig_atomic_t sizeChanged = 0;
 
 void WakeTheWait() {
@@ -46,6 +47,11 @@ void WakeTheWait() {
 
 extern "C" void OnEndSignal(int) {
     endRequested = 1;
+    WakeTheWait();
+}
+
+extern "C" void OnHangUp(int) {
+    hungUp = 1;
     WakeTheWait();
 }
 
@@ -103,7 +109,7 @@ bool TerminalPlatform::Start(std::string& whyNot) {
     // Set before ncurses starts, which then leaves these signals to us.
     SetHandler(SIGINT, OnEndSignal);
     SetHandler(SIGTERM, OnEndSignal);
-    SetHandler(SIGHUP, OnEndSignal);
+    SetHandler(SIGHUP, OnHangUp);
     SetHandler(SIGWINCH, OnSizeChange);
     set_escdelay(EscapeDelayMs);
 
@@ -149,11 +155,13 @@ void TerminalPlatform::Wait(std::chrono::milliseconds duration, const ScreenBuff
 
 void TerminalPlatform::WaitUntil(Clock::time_point deadline, const ScreenBuffer& screen,
                                  bool untilKey) {
+    // Set when the terminal said it had input: if the reads then find none,
+    // it has reached its end or cannot be read any more.
+    bool inputReported = false;
     for (;;) {
         HandleSignals();
-        ReadInput();
-        if (inputClosed_) {
-            ExitProgram();  // the terminal is gone
+        if (!ReadInput() && inputReported) {
+            EndWithoutTerminal();
         }
         Draw(screen);
         if ((untilKey && !typeAhead_.Empty()) || Clock::now() >= deadline) {
@@ -163,10 +171,11 @@ void TerminalPlatform::WaitUntil(Clock::time_point deadline, const ScreenBuffer&
         // wait ends: nothing else changes the screen meanwhile (the terminal
         // blinks the cursor itself).
         pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signalPipe[0], POLLIN, 0}};
-        if (::poll(watched, 2, PollTimeoutMs(deadline)) > 0 &&
-            (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-            inputClosed_ = true;
+        const bool woken = ::poll(watched, 2, PollTimeoutMs(deadline)) > 0;
+        if (woken && (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+            EndWithoutTerminal();  // the terminal hung up
         }
+        inputReported = woken && (watched[0].revents & POLLIN) != 0;
     }
 }
 
@@ -174,8 +183,11 @@ void TerminalPlatform::HandleSignals() {
     char drained[64];
     while (::read(signalPipe[0], drained, sizeof drained) > 0) {
     }
+    if (hungUp != 0) {
+        EndWithoutTerminal();
+    }
     if (endRequested != 0) {
-        ExitProgram();  // Ctrl+C from outside, SIGTERM, or the terminal hung up
+        ExitProgram();  // Ctrl+C from outside, or SIGTERM
     }
     if (sizeChanged != 0) {
         sizeChanged = 0;
@@ -183,11 +195,15 @@ void TerminalPlatform::HandleSignals() {
     }
 }
 
-void TerminalPlatform::ReadInput() {
+bool TerminalPlatform::ReadInput() {
     // Bytes are read one by one and made into characters here, not by
     // get_wch, which takes the bytes after an unreadable one with it.
+    // ncurses answers ERR both when nothing was typed and when the read
+    // failed or found the end of the input; the caller tells them apart.
     std::vector<TerminalInput> inputs;
+    bool readAny = false;
     for (int code = getch(); code != ERR; code = getch()) {
+        readAny = true;
         if (code < KEY_MIN) {
             for (const char32_t character :
                  typedCharacters_.Add(static_cast<unsigned char>(code))) {
@@ -216,6 +232,7 @@ void TerminalPlatform::ReadInput() {
                 break;
         }
     }
+    return readAny;
 }
 
 void TerminalPlatform::Suspend() {
@@ -342,6 +359,18 @@ void TerminalPlatform::StartBeep() {
 void TerminalPlatform::ExitProgram() {
     Close();
     std::exit(EXIT_SUCCESS);
+}
+
+void TerminalPlatform::EndWithoutTerminal() {
+    // What can still be given back is (a SIGHUP sent by hand leaves the
+    // terminal there); then the process ends at once, without std::exit's
+    // at-exit work: nothing is left to flush, and the shell, ending with the
+    // terminal, sends this process group SIGHUP and SIGCONT meanwhile. A
+    // SIGCONT cancels a pending SIGSTOP, so at-exit work that stops the
+    // process's threads to inspect them (the sanitizer build's leak check)
+    // would wait for that stop forever.
+    Close();
+    std::_Exit(EXIT_SUCCESS);
 }
 
 void TerminalPlatform::Close() {

@@ -56,8 +56,9 @@ private:
 
     bool Start(std::string& whyNot);
     void WaitUntil(Clock::time_point deadline, const ScreenBuffer& screen, bool untilKey);
-    // Reads everything the terminal has sent and queues its keys.
-    void ReadInput();
+    // Reads everything the terminal has sent and queues its keys; false
+    // when there was nothing to read.
+    bool ReadInput();
     void HandleSignals();
     void Suspend();
     void TakeNewSize();
@@ -68,13 +69,14 @@ private:
     void AskCursorShape();
     void GiveCursorShapeBack();
     short ColorPairFor(std::uint8_t attribute);
+    // The terminal hung up or can no longer be read: ends with status 0.
+    [[noreturn]] void EndWithoutTerminal();
     void Close();
 
     ToneOpener openTone_;  // empty once used
     std::unique_ptr<ToneOutput> tone_;
     bool started_ = false;
-    bool inputClosed_ = false;  // the terminal hung up
-    int colors_ = 0;            // 0 when the terminal shows none
+    int colors_ = 0;  // 0 when the terminal shows none
     // Colour pairs made so far, by attribute (blink bit left out).
     short pairOfAttribute_[128] = {};
     short pairsMade_ = 0;
