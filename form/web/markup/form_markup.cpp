@@ -168,8 +168,8 @@ std::string StepperMarkup(const ControlRow& row) {
     Tag tag = Placed("div", "stepper", row);
     tag.Attribute("role", "group").Attribute("aria-description", StepperAccessibleDescription);
     std::string markup = tag.Open();
-    for (const auto& [className, name] : {std::pair{"up", StepperUpName},
-                                          std::pair{"down", StepperDownName}}) {
+    for (const auto& [className, name] :
+         {std::pair{"up", StepperUpName}, std::pair{"down", StepperDownName}}) {
         markup += Tag("button", className)
                       .Attribute("type", "button")
                       .Attribute("tabindex", "-1")
@@ -253,10 +253,10 @@ std::string FormMarkup() {
     });
 
     const std::string width = Pixels(TwipsToPixels(FormClientWidthTwips));
-    const std::string clientStyle =
-        "width: " + width + "; height: " + Pixels(TwipsToPixels(FormClientHeightTwips)) +
-        "; --result-text: " + CssColour(ResultTextColour) +
-        "; --result-back: " + CssColour(ResultBackground);
+    const std::string clientStyle = "width: " + width +
+                                    "; height: " + Pixels(TwipsToPixels(FormClientHeightTwips)) +
+                                    "; --result-text: " + CssColour(ResultTextColour) +
+                                    "; --result-back: " + CssColour(ResultBackground);
 
     std::string markup =
         Tag("div", "window").Attribute("id", "window").Attribute("style", "width: " + width).Open();
