@@ -184,6 +184,7 @@ async function StartClicks(browser, url, clicks) {
   const page = await browser.newPage();
   await page.goto(url, { waitUntil: "load" });
   await page.waitForFunction(() => document.activeElement?.id === "txt_FfTubeGm");
+  await page.evaluate(() => TessalyPage.ready);
   await page.keyboard.type("5000");
   const times = await TimeClicks(page, "#btn_Start", clicks);
   const work = await page.evaluate((count) => {
@@ -243,6 +244,9 @@ try {
   const tessalyUrl = `${server.url}site/tessaly/`;
   const tessalySize = await GzipSize(await pageFiles("tessaly"));
   const tessalySingleSize = await GzipSize(["site/tessaly.html"]);
+  // Tessaly's floor: the same form as static HTML, without its program.
+  const formFloorUrl = `${server.url}bench/form_floor/`;
+  const formFloorSize = await GzipSize(["bench/form_floor/index.html"]);
 
   // Alternating runs, so that the pages and their floor meet the same
   // conditions of a busy machine; the order turns each round, so that none
@@ -251,9 +255,11 @@ try {
   const korvelinStart = [];
   const tessalyStart = [];
   const floorStart = [];
+  const formFloorStart = [];
   const order = [
     [floorUrl, floorStart],
     [korvelinUrl, korvelinStart],
+    [formFloorUrl, formFloorStart],
     [tessalyUrl, tessalyStart],
   ];
   await FirstFrame(browser, floorUrl); // warms the browser itself up
@@ -289,15 +295,16 @@ try {
   );
 
   const t = median(tessalyStart);
+  const ff = median(formFloorStart);
   const stats = (values) =>
     `${median(values).toFixed(2)} / ${percentile(values, 99).toFixed(2)} / ${Math.max(...values).toFixed(2)} ms`;
   console.log();
-  console.log(`| measure | Tessaly's page | floor page | target |`);
+  console.log(`| measure | Tessaly's page | floor page (the form as static HTML) | target |`);
   console.log(`|---|---|---|---|`);
-  console.log(`| transfer size, gzip -9 (html + js + wasm) | ${kb(tessalySize)} KB | ${kb(floorSize)} KB | ≤ 150 KB |`);
+  console.log(`| transfer size, gzip -9 (html + js + wasm) | ${kb(tessalySize)} KB | ${kb(formFloorSize)} KB | ≤ 150 KB |`);
   console.log(`| single file tessaly.html, gzip -9 | ${kb(tessalySingleSize)} KB | | |`);
   console.log(
-    `| navigation → form shown, focus in the Gm box, median of ${runs} (fastest–slowest) | ${t.toFixed(1)} ms (${(t / f).toFixed(2)} ×; ${range(tessalyStart)}) | ${f.toFixed(1)} ms (${range(floorStart)}) | ≤ 1.2 × |`,
+    `| navigation → form shown, focus in the Gm box, median of ${runs} (fastest–slowest) | ${t.toFixed(1)} ms (${(t / ff).toFixed(2)} ×; ${range(tessalyStart)}) | ${ff.toFixed(1)} ms (${range(formFloorStart)}) | ≤ 1.1 × |`,
   );
   console.log(
     `| START click → read-outs painted (end of the first frame after the click's handlers), ${starts.painted.length} clicks: median / p99 / max | ${stats(starts.painted)} | ${stats(clickOnly.painted)} (a click that writes one box) | p99 ≤ 16 ms |`,

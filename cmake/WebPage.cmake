@@ -12,6 +12,7 @@
 
 set(WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(WEB_SOURCE_DIR ${CMAKE_SOURCE_DIR}/web)
+include(${WEB_SOURCE_DIR}/cmake/page_variables.cmake)
 set_property(GLOBAL PROPERTY WEB_PAGES "")
 set_property(GLOBAL PROPERTY WEB_PAGE_TARGETS "")
 set_property(GLOBAL PROPERTY WEB_TEST_ENVIRONMENT "")
@@ -37,15 +38,19 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 # NAME.js + NAME.wasm for the hosted page (target NAME_web; the page's
 # assembly copies them into the site as NAME.<hash>.js and .wasm), and with the
 # wasm inlined for the single file (target NAME_web_single_file). The
-# template's placeholders:
-#   @PAGE_TITLE@   @PAGE_DESCRIPTION@   @PAGE_THEME_COLOR@ (as given here, the
-#                  same as in the manifest and on the index page)
+# template's placeholders (web/cmake/page_variables.cmake, assemble_page.cmake):
+#   @PAGE_NAME@ @PAGE_TITLE@ @PAGE_DESCRIPTION@ @PAGE_THEME_COLOR@ (as given
+#                  here, escaped for HTML; the manifest takes the same names,
+#                  escaped for JSON)
 #   @PAGE_STYLES@  web/shell/page.css and STYLES, inlined
 #   @PAGE_HEAD@    the icon link (inlined in the single file), and the
 #                  hosted page's manifest and wasm preload links
+#   @PAGE_MARKUP@  the file MARKUP (HTML made at build time), if given
+#   @PAGE_ENDED@   the notice that the program has ended, with its button
 #   @PAGE_SCRIPTS@ web/shell/page.js and SCRIPTS, inlined, then the program
 function(add_web_page)
-  cmake_parse_arguments(PARSE_ARGV 0 page "" "NAME;TITLE;DESCRIPTION;THEME_COLOR;TEMPLATE;ICON"
+  cmake_parse_arguments(PARSE_ARGV 0 page ""
+                        "NAME;TITLE;DESCRIPTION;THEME_COLOR;TEMPLATE;MARKUP;ICON"
                         "SOURCES;LIBRARIES;STYLES;SCRIPTS;LINK_OPTIONS")
   foreach(required NAME TITLE DESCRIPTION SOURCES TEMPLATE ICON)
     if(NOT page_${required})
@@ -77,27 +82,34 @@ function(add_web_page)
   # Lists go to the script with "|" between their items.
   list(JOIN styles "|" style_list)
   list(JOIN scripts "|" script_list)
-  set(assemble ${CMAKE_COMMAND} -DTEMPLATE=${page_TEMPLATE} -DTITLE=${page_TITLE}
+  set(assemble ${CMAKE_COMMAND} -DTEMPLATE=${page_TEMPLATE} -DNAME=${name} -DTITLE=${page_TITLE}
                -DDESCRIPTION=${page_DESCRIPTION} -DTHEME_COLOR=${page_THEME_COLOR}
                -DSTYLES=${style_list} -DSCRIPTS=${script_list} -DICON=${page_ICON})
+  set(markup "")
+  if(page_MARKUP)
+    list(APPEND assemble -DMARKUP=${page_MARKUP})
+    set(markup ${page_MARKUP})
+  endif()
   set(assemble_script -P ${WEB_SOURCE_DIR}/cmake/assemble_page.cmake)
+  # What the assembled pages depend on besides their own files.
+  set(assembly_scripts ${WEB_SOURCE_DIR}/cmake/assemble_page.cmake
+                       ${WEB_SOURCE_DIR}/cmake/page_variables.cmake)
   add_custom_command(
     OUTPUT ${page_dir}/index.html
     COMMAND ${assemble} -DOUTPUT=${page_dir}/index.html -DPROGRAM_SOURCE=$<TARGET_FILE:${program}>
             -DMANIFEST=manifest.webmanifest -DICON_URL=../icons/${name}.svg ${assemble_script}
-    DEPENDS ${page_TEMPLATE} ${styles} ${scripts} ${program} ${page_ICON}
-            ${WEB_SOURCE_DIR}/cmake/assemble_page.cmake
+    DEPENDS ${page_TEMPLATE} ${markup} ${styles} ${scripts} ${program} ${page_ICON} ${assembly_scripts}
     COMMENT "Assembling the page ${name}/index.html"
     VERBATIM)
   add_custom_command(
     OUTPUT ${WEB_SITE_DIR}/${name}.html
     COMMAND ${assemble} -DOUTPUT=${WEB_SITE_DIR}/${name}.html
             -DPROGRAM_FILE=$<TARGET_FILE:${single}> ${assemble_script}
-    DEPENDS ${page_TEMPLATE} ${styles} ${scripts} ${single} ${page_ICON}
-            ${WEB_SOURCE_DIR}/cmake/assemble_page.cmake
+    DEPENDS ${page_TEMPLATE} ${markup} ${styles} ${scripts} ${single} ${page_ICON} ${assembly_scripts}
     COMMENT "Assembling the single-file page ${name}.html"
     VERBATIM)
 
+  page_variables(JSON "${name}" "${page_TITLE}" "${page_DESCRIPTION}" "${page_THEME_COLOR}")
   configure_file(${WEB_SOURCE_DIR}/shell/manifest.webmanifest.in ${page_dir}/manifest.webmanifest @ONLY)
   configure_file(${page_ICON} ${WEB_SITE_DIR}/icons/${name}.svg COPYONLY)
 

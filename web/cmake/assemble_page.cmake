@@ -1,18 +1,24 @@
-# Fills a page template: styles and scripts inlined, then the program either
-# as files beside the page (PROGRAM_SOURCE, with MANIFEST and ICON links for
-# the hosted page) or inlined whole (PROGRAM_FILE, for the single file that
-# opens from disk, with ICON inlined).
+# Fills a page template: the page's variables escaped for HTML
+# (page_variables.cmake), the markup made at build time (MARKUP, a file), the
+# notice that the program has ended, styles and scripts inlined, then the
+# program either as files beside the page (PROGRAM_SOURCE, with MANIFEST and
+# ICON_URL links for the hosted page) or inlined whole (PROGRAM_FILE, for the
+# single file that opens from disk, with ICON inlined); with neither, a page
+# without a program (the bench's floor pages).
 #
 # Beside the hosted page the program's script and wasm are named after their
 # contents (NAME.<hash>.js, NAME.<hash>.wasm): a page only ever loads the
 # files it was built with, whichever cache answers, and each build's files
 # can be stored side by side.
-# Run as: cmake -DTEMPLATE=... -DOUTPUT=... -DTITLE=... -DDESCRIPTION=...
-#   -DTHEME_COLOR=#rrggbb -DSTYLES=a.css|b.css -DSCRIPTS=a.js|b.js -DICON=file.svg
-#   (-DPROGRAM_SOURCE=built/name.js -DMANIFEST=... -DICON_URL=...
-#   | -DPROGRAM_FILE=path.js) -P assemble_page.cmake
+# Run as: cmake -DTEMPLATE=... -DOUTPUT=... -DNAME=... -DTITLE=...
+#   -DDESCRIPTION=... -DTHEME_COLOR=#rrggbb -DSTYLES=a.css|b.css
+#   -DSCRIPTS=a.js|b.js [-DMARKUP=file.html] [-DICON=file.svg]
+#   [-DPROGRAM_SOURCE=built/name.js -DMANIFEST=... -DICON_URL=...
+#   | -DPROGRAM_FILE=path.js] -P assemble_page.cmake
 
-foreach(var TEMPLATE OUTPUT TITLE DESCRIPTION THEME_COLOR STYLES SCRIPTS ICON)
+include(${CMAKE_CURRENT_LIST_DIR}/page_variables.cmake)
+
+foreach(var TEMPLATE OUTPUT NAME TITLE DESCRIPTION THEME_COLOR STYLES SCRIPTS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "assemble_page: ${var} is not set")
   endif()
@@ -28,9 +34,18 @@ function(inline_script file result)
   set(${result} "<script>\n${text}\n</script>" PARENT_SCOPE)
 endfunction()
 
-set(PAGE_TITLE "${TITLE}")
-set(PAGE_DESCRIPTION "${DESCRIPTION}")
-set(PAGE_THEME_COLOR "${THEME_COLOR}")
+page_variables(HTML "${NAME}" "${TITLE}" "${DESCRIPTION}" "${THEME_COLOR}")
+set(PAGE_MARKUP "")
+if(DEFINED MARKUP)
+  file(READ "${MARKUP}" PAGE_MARKUP)
+endif()
+# Every page ends its program the same way (WebShell.ShowEnded).
+string(CONCAT PAGE_ENDED
+  "<div id=\"ended\" class=\"ended\" hidden role=\"alertdialog\"\n"
+  "     aria-label=\"${PAGE_TITLE} has ended\">\n"
+  "  <p>${PAGE_TITLE} has ended.</p>\n"
+  "  <button type=\"button\" id=\"restart\">Start again</button>\n"
+  "</div>")
 set(PAGE_STYLES "")
 foreach(style IN LISTS STYLES)
   file(READ "${style}" text)
@@ -84,8 +99,6 @@ elseif(DEFINED PROGRAM_SOURCE)
   string(APPEND PAGE_HEAD "<link rel=\"preload\" href=\"${program_wasm}\" as=\"fetch\" crossorigin>\n"
          "<link rel=\"manifest\" href=\"${MANIFEST}\">\n"
          "<link rel=\"icon\" href=\"${ICON_URL}\" type=\"image/svg+xml\">")
-else()
-  message(FATAL_ERROR "assemble_page: PROGRAM_FILE or PROGRAM_SOURCE must be set")
 endif()
 
 configure_file("${TEMPLATE}" "${OUTPUT}" @ONLY)

@@ -33,9 +33,11 @@ after(async () => {
 
 const formUrl = () => new URL('tessaly/', server.url).href;
 
-// The form is ready when the focus is in the factory-fresh Gm entry.
+// The form is ready when the focus is in the factory-fresh Gm entry and the
+// program behind it is there (the form itself is in the page's HTML).
 async function waitForForm(page) {
     await page.waitForFunction(() => document.activeElement?.id === 'txt_FfTubeGm');
+    await page.evaluate(() => TessalyPage.ready);
     return page;
 }
 
@@ -384,7 +386,19 @@ test(
             [['button', 'Raises X Select one switch position'],
              ['button', 'Lowers X Select one switch position']],
         );
-        assert.equal((await node('#Frame1')).name, 'Program Operating Guide');
+        const guide = await node('#Frame1');
+        assert.equal(guide.name, 'Program Operating Guide');
+        // The guide's lines are read in their order, top to bottom.
+        const lineNumbers = [];
+        const collect = (item) => {
+            const number = /^(\d)\. /.exec(item.role === 'StaticText' ? item.name : '');
+            if (number) {
+                lineNumbers.push(Number(number[1]));
+            }
+            item.children?.forEach(collect);
+        };
+        collect(guide);
+        assert.deepEqual(lineNumbers, [1, 2, 3, 4, 5, 6, 7]);
 
         await page.keyboard.press('Enter');  // START with the entry empty
         await page.waitForSelector('#message[open]');
@@ -413,6 +427,42 @@ test('a phone in landscape shows the whole form and takes taps and typed text', 
     await page.tap('#btn_Start');
     assert.equal((await shown(page)).boxes.txt_MtrFsGm.text, '6,000');
 });
+
+test('the form is on the screen before its program runs, and what is done meanwhile waits for it',
+     async () => {
+         // The program's script is held back until the form has been used
+         // (in a profile of its own, which no service worker serves).
+         const context = await browser.createBrowserContext();
+         const page = await context.newPage();
+         await page.setViewport({width: 1024, height: 768});
+         await page.setRequestInterception(true);
+         let releaseProgram;
+         const held = new Promise((resolve) => {
+             releaseProgram = resolve;
+         });
+         page.on('request', (request) => {
+             if (request.url().endsWith('/tessaly/tessaly.js')) {
+                 held.then(() => request.continue());
+             } else {
+                 request.continue();
+             }
+         });
+         const loaded = page.goto(formUrl());
+         await page.waitForFunction(() => document.activeElement?.id === 'txt_FfTubeGm');
+         assert.equal(await page.evaluate(() => typeof createTessaly), 'undefined');
+         await page.keyboard.type('5000');
+         await page.keyboard.press('Enter');
+         assert.equal((await shown(page)).boxes.txt_FfTubeGm.text, '5000');
+
+         releaseProgram();
+         await loaded;
+         await page.evaluate(() => TessalyPage.ready);
+         const form = await shown(page);
+         assert.deepEqual(
+             texts(form, readOuts), ['4', '8', '6,000', '83', '3,250', '1,625', '2.0000']);
+         assert.equal(form.focus, 'txt_PropUMhos');
+         await context.close();
+     });
 
 // Runs one tube and checks the first read-out and the true Gm.
 async function runOneTube(page) {

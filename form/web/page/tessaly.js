@@ -1,8 +1,9 @@
-// Tessaly's form as a page: builds the controls from the model's layout table,
-// shows the model's start-up record, sends each user action to the form model
-// (C++ compiled to WebAssembly) and shows the record the model returns. No
-// rule, text or number of the form lives here: this file only draws, tells
-// the model what the user did and shows messages.
+// Tessaly's form as a page: binds to the form that the page's HTML holds
+// (printed at build time from the model's layout table and start-up record),
+// sends each user action to the form model (C++ compiled to WebAssembly) and
+// shows the record the model returns. No rule, text or number of the form
+// lives here: this file only draws, tells the model what the user did and
+// shows messages.
 'use strict';
 
 const TessalyPage = (() => {
@@ -16,8 +17,8 @@ const TessalyPage = (() => {
 
     let tessaly = null;          // the compiled module
     let form = null;             // the model of the running form
-    const controls = new Map();  // control name -> element
-    let defaultButton = '';
+    const control = (name) => document.getElementById(name);
+    let defaultButton = client.querySelector('.default')?.id ?? '';
     let symbols = null;  // the number symbols of the browser's language
 
     // The number symbols of the browser's language, as the model reads and
@@ -35,128 +36,32 @@ const TessalyPage = (() => {
         };
     }
 
-    const Pixels = (pixels) => `${pixels}px`;
+    // The page's HTML holds the form, printed at build time from the layout
+    // table in the model's start-up record; this binds the user's actions to
+    // it. Bound at once, while the page loads, so that an action taken before
+    // the program is ready waits for it (Act).
+    function BindControls() {
+        control('btn_Start').addEventListener('click', () => Act((model) => model.Start()));
+        control('btn_GmCalc').addEventListener('click', () => Act((model) => model.GmCalc()));
+        control('btn_Clear').addEventListener('click', () => Act((model) => model.Clear()));
+        control('btn_Quit').addEventListener('click', () => Act((model) => model.Quit()));
 
-    // A control's element, named and placed as its row of the layout says.
-    function Place(tag, className, row) {
-        const element = document.createElement(tag);
-        element.className = className;
-        element.id = row.name;
-        element.style.left = Pixels(row.left);
-        element.style.top = Pixels(row.top);
-        element.style.width = Pixels(row.width);
-        element.style.height = Pixels(row.height);
-        if (row.toolTip) {
-            element.title = row.toolTip;
-        }
-        if (row.accessibleName) {
-            element.setAttribute('aria-label', row.accessibleName);
-        }
-        return element;
-    }
-
-    function MakeLabel(row) {
-        const label = Place('div', 'label', row);
-        label.textContent = row.caption;
-        return label;
-    }
-
-    function MakeTextBox(row) {
-        const box = Place('input', 'box', row);
-        box.type = 'text';
-        box.autocomplete = 'off';
-        box.spellcheck = false;
-        box.inputMode = 'decimal';
-        return box;
-    }
-
-    function MakeButton(row) {
-        const button = Place('button', 'button', row);
-        button.type = 'button';
-        button.textContent = row.caption;
-        return button;
-    }
-
-    // Two arrow buttons outside the Tab order; from the keyboard the Up and
-    // Down keys in the X Select box step the setting instead.
-    function MakeStepper(row) {
-        const stepper = Place('div', 'stepper', row);
-        stepper.setAttribute('role', 'group');
-        stepper.setAttribute('aria-description', tessaly.StepperAccessibleDescription);
-        for (const [className, label, action] of [
-                 ['up', tessaly.StepperUpName, (model) => model.XSelectUp()],
-                 ['down', tessaly.StepperDownName, (model) => model.XSelectDown()]]) {
-            const arrow = document.createElement('button');
-            arrow.type = 'button';
-            arrow.className = className;
-            arrow.tabIndex = -1;
-            arrow.setAttribute('aria-label', label);
+        for (const [className, action] of [['up', (model) => model.XSelectUp()],
+                                           ['down', (model) => model.XSelectDown()]]) {
+            const arrow = client.querySelector(`.stepper .${className}`);
             // A click leaves the focus where it was, so Enter keeps clicking
             // the default button.
             arrow.addEventListener('mousedown', (event) => event.preventDefault());
             arrow.addEventListener('click', () => Act(action));
-            stepper.append(arrow);
         }
-        return stepper;
-    }
 
-    function MakeFrame(row) {
-        const frame = Place('div', 'frame', row);
-        frame.setAttribute('role', 'group');
-        const caption = document.createElement('span');
-        caption.className = 'frame-caption';
-        caption.id = `${row.name}-caption`;
-        caption.textContent = row.caption;
-        frame.setAttribute('aria-labelledby', caption.id);
-        frame.append(caption);
-        return frame;
-    }
-
-    const Makers = {
-        Label: MakeLabel,
-        TextBox: MakeTextBox,
-        PushButton: MakeButton,
-        Stepper: MakeStepper,
-        Frame: MakeFrame,
-    };
-
-    // Every control from the layout table, in tab-index order, so that the
-    // page's own Tab order is the form's.
-    function BuildForm() {
-        document.getElementById('caption').textContent = tessaly.FormCaption;
-        document.title = tessaly.FormCaption;
-        document.getElementById('message-title').textContent = tessaly.MessageTitle;
-        client.style.width = Pixels(tessaly.FormClientWidthPixels);
-        client.style.height = Pixels(tessaly.FormClientHeightPixels);
-        windowElement.style.width = client.style.width;
-        const Css = ({red, green, blue}) => `rgb(${red} ${green} ${blue})`;
-        const colours = tessaly.ResultColours();
-        client.style.setProperty('--result-text', Css(colours.text));
-        client.style.setProperty('--result-back', Css(colours.background));
-        const rows = tessaly.FormLayout().sort((a, b) => a.tabIndex - b.tabIndex);
-        const frames = rows.filter((row) => row.kind === 'Frame');
-        for (const row of [...frames, ...rows.filter((row) => row.kind !== 'Frame')]) {
-            const element = Makers[row.kind](row);
-            const parent = row.inFrame ? controls.get(tessaly.GuideFrameName) : client;
-            parent.append(element);
-            controls.set(row.name, element);
-        }
-        ConnectControls();
-    }
-
-    function ConnectControls() {
-        controls.get('btn_Start').addEventListener('click', () => Act((model) => model.Start()));
-        controls.get('btn_GmCalc').addEventListener('click', () => Act((model) => model.GmCalc()));
-        controls.get('btn_Clear').addEventListener('click', () => Act((model) => model.Clear()));
-        controls.get('btn_Quit').addEventListener('click', () => Act((model) => model.Quit()));
-
-        const gm = controls.get('txt_FfTubeGm');
+        const gm = control('txt_FfTubeGm');
         gm.addEventListener('input', () => {
             const text = gm.value;
             Act((model) => model.EditGmEntry(text));
         });
 
-        const reading = controls.get('txt_PropUMhos');
+        const reading = control('txt_PropUMhos');
         reading.addEventListener('input', () => {
             const text = reading.value;
             Act((model) => model.EditReading(text));
@@ -166,11 +71,11 @@ const TessalyPage = (() => {
         // from on-screen keyboards and input methods, which send no usable
         // keydown; pasting, dropping and cutting are no keys. Chords with
         // Ctrl or Meta and the keys that leave the text alone come as keydown.
-        const {Character, Editing, Navigation} = tessaly.KeyKind;
+        // The kinds are the program's, looked up once it is there.
+        const Press = (kind) => Act((model) => model.PressReadingKey(tessaly.KeyKind[kind]));
         reading.addEventListener('beforeinput', (event) => {
             if (!/^insertFrom|^deleteBy/.test(event.inputType)) {
-                const key = event.inputType.startsWith('insert') ? Character : Editing;
-                Act((model) => model.PressReadingKey(key));
+                Press(event.inputType.startsWith('insert') ? 'Character' : 'Editing');
             }
         });
         // Keys whose text, if any, comes as beforeinput.
@@ -178,13 +83,13 @@ const TessalyPage = (() => {
         reading.addEventListener('keydown', (event) => {
             const typed = event.key.length === 1 || textKeys.includes(event.key);
             if ((event.ctrlKey || event.metaKey) && event.key.length === 1) {
-                Act((model) => model.PressReadingKey(Editing));
+                Press('Editing');
             } else if (!typed) {
-                Act((model) => model.PressReadingKey(Navigation));
+                Press('Navigation');
             }
         });
 
-        controls.get('txt_XSwSet').addEventListener('keydown', (event) => {
+        control('txt_XSwSet').addEventListener('keydown', (event) => {
             const plain = !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
             if (plain && event.key === 'ArrowUp') {
                 event.preventDefault();
@@ -205,7 +110,7 @@ const TessalyPage = (() => {
             event.preventDefault();
         } else if (event.key === 'Enter' && !(event.target instanceof HTMLButtonElement)) {
             event.preventDefault();
-            controls.get(defaultButton)?.click();
+            control(defaultButton)?.click();
         } else if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
             const stops = [...client.querySelectorAll('input, .button')].filter(
                 (element) => !element.disabled);
@@ -221,7 +126,7 @@ const TessalyPage = (() => {
     // One user action, a call of the model, then its record onto the page.
     function Act(action) {
         if (form === null) {
-            waiting.push(action);  // the form is shown, its model not yet made
+            waiting.push(action);  // the program is not ready yet
             return;
         }
         if (messageBox.open) {
@@ -262,7 +167,7 @@ const TessalyPage = (() => {
     // so that the browser restyles and repaints no more than it must.
     function Show(view) {
         for (const box of view.boxes) {
-            const element = controls.get(box.name);
+            const element = control(box.name);
             if (element.value !== box.text) {
                 element.value = box.text;
             }
@@ -274,18 +179,18 @@ const TessalyPage = (() => {
             element.classList.toggle('red', box.redText);
         }
         for (const button of view.buttons) {
-            const element = controls.get(button.name);
+            const element = control(button.name);
             if (element.disabled === button.enabled) {
                 element.disabled = !button.enabled;
             }
         }
         if (view.defaultButton !== defaultButton) {
-            controls.get(defaultButton)?.classList.remove('default');
+            control(defaultButton)?.classList.remove('default');
             defaultButton = view.defaultButton;
-            controls.get(defaultButton)?.classList.add('default');
+            control(defaultButton)?.classList.add('default');
         }
         if (view.focus) {
-            controls.get(view.focus)?.focus();
+            control(view.focus)?.focus();
         }
         if (view.ends) {
             End();
@@ -305,8 +210,7 @@ const TessalyPage = (() => {
         });
     }
 
-    // The form in the model's start-up record, shown before the model itself
-    // is made.
+    // The form again in the model's start-up record, after the end.
     function ShowForm() {
         windowElement.hidden = false;
         FitToPage();
@@ -314,14 +218,19 @@ const TessalyPage = (() => {
     }
 
     // A new model for the form; what the user did before it was made goes to
-    // it first.
+    // it first. The form shows the model's start-up record already.
     const waiting = [];
+    let ready;
+    const programReady = new Promise((resolve) => {
+        ready = resolve;
+    });
     function Begin() {
+        symbols ??= NumberSymbols();
         form = new tessaly.TessalyForm(symbols);
-        Show(form.Record());
         for (const action of waiting.splice(0)) {
             Act(action);
         }
+        ready();
     }
 
     // The whole form scales to the page's width (and height, so that a phone
@@ -351,20 +260,27 @@ const TessalyPage = (() => {
         turnNote.hidden = !scrolls;
     }
 
-    // Loads the program, shows the form from the layout table in the model's
-    // start-up record, and then makes its model. The browser loads its locale data for
-    // the first number format it makes, which takes a while: that waits until
-    // the form is on the screen.
+    // Loads the program and makes the form's model. The browser loads its
+    // locale data for the first number format it makes, which takes a
+    // while: that is done after the form's first frame, while the program
+    // loads.
     async function Start() {
         tessaly = await createTessaly(WebShell.ProgramOptions({}));
-        BuildForm();
-        window.addEventListener('resize', FitToPage);
-        ShowForm();
-        performance.mark('first-frame');  // the form is up: for bench/measure-web
-        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
-        symbols = NumberSymbols();
         Begin();
     }
 
-    return {Start};
+    document.title = document.getElementById('caption').textContent;
+    BindControls();
+    window.addEventListener('resize', FitToPage);
+    FitToPage();
+    requestAnimationFrame(() => {
+        performance.mark('first-frame');  // the form is up: for bench/measure-web
+        setTimeout(() => {
+            symbols ??= NumberSymbols();
+        });
+    });
+
+    // `ready`: resolves once the program is there and has taken the actions
+    // that waited for it.
+    return {Start, ready: programReady};
 })();

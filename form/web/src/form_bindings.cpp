@@ -1,16 +1,15 @@
-// The form model and its layout table as the page's script sees them
-// (Embind): the page builds its controls from FormLayout(), shows
-// StartUpRecord() until its model is made, and sends each user action to a
-// TessalyForm, which answers with the record the page shows. The actions
-// carry the model's own names.
-#include "form_layout.hpp"
+// The form model as the page's script sees it (Embind): the page's HTML
+// holds the controls, printed at build time from the layout table
+// (form/web/markup/); the script sends each user action to a TessalyForm,
+// which answers with the record the page shows, and shows StartUpRecord()
+// when the form starts again after QUIT. The actions carry the model's own
+// names.
 #include "form_model.hpp"
 #include "number_symbols.hpp"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,22 +23,6 @@ val Text(std::string_view text) {
     return val(std::string(text));  // std::string goes to JS as UTF-8
 }
 
-const char* KindName(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::Label:
-            return "Label";
-        case ControlKind::TextBox:
-            return "TextBox";
-        case ControlKind::PushButton:
-            return "PushButton";
-        case ControlKind::Stepper:
-            return "Stepper";
-        case ControlKind::Frame:
-            return "Frame";
-    }
-    return "";
-}
-
 const char* BackgroundName(Background background) {
     switch (background) {
         case Background::Entry:
@@ -50,46 +33,6 @@ const char* BackgroundName(Background background) {
             return "White";
     }
     return "";
-}
-
-// Every row of the layout table as a plain object, placed in pixels.
-val FormLayout() {
-    val rows = val::array();
-    for (const ControlRow& row : FormControls()) {
-        const PixelRect pixels = TwipsToPixels(row.twips);
-        val control = val::object();
-        control.set("kind", KindName(row.kind));
-        control.set("name", Text(row.name));
-        control.set("tabIndex", row.tabIndex);
-        control.set("left", pixels.left);
-        control.set("top", pixels.top);
-        control.set("width", pixels.width);
-        control.set("height", pixels.height);
-        control.set("caption", Text(row.caption));
-        control.set("toolTip", Text(row.toolTip));
-        control.set("inFrame", row.inFrame);
-        control.set("accessibleName", Text(AccessibleName(row)));
-        rows.call<void>("push", control);
-    }
-    return rows;
-}
-
-// A colour of the table as {red, green, blue}.
-val ColourObject(std::uint32_t colour) {
-    const Rgb rgb = RgbOf(colour);
-    val result = val::object();
-    result.set("red", rgb.red);
-    result.set("green", rgb.green);
-    result.set("blue", rgb.blue);
-    return result;
-}
-
-// The colours of a result: its text and its background.
-val ResultColours() {
-    val colours = val::object();
-    colours.set("text", ColourObject(ResultTextColour));
-    colours.set("background", ColourObject(ResultBackground));
-    return colours;
 }
 
 // The symbols the page takes from Intl.NumberFormat: decimal, group and minus
@@ -166,21 +109,10 @@ val StartUpRecord() {
 
 EMSCRIPTEN_BINDINGS(tessaly_form) {
     using emscripten::class_;
-    using emscripten::constant;
     using emscripten::enum_;
     using emscripten::function;
 
-    function("FormLayout", &FormLayout);
     function("StartUpRecord", &StartUpRecord);
-    function("ResultColours", &ResultColours);
-    constant("FormCaption", std::string(FormCaption));
-    constant("FormClientWidthPixels", TwipsToPixels(FormClientWidthTwips));
-    constant("FormClientHeightPixels", TwipsToPixels(FormClientHeightTwips));
-    constant("GuideFrameName", std::string(GuideFrameName));
-    constant("MessageTitle", std::string(MessageTitle));
-    constant("StepperAccessibleDescription", std::string(StepperAccessibleDescription));
-    constant("StepperUpName", std::string(StepperUpName));
-    constant("StepperDownName", std::string(StepperDownName));
 
     enum_<KeyKind>("KeyKind")
         .value("Character", KeyKind::Character)

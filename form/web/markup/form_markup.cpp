@@ -1,0 +1,274 @@
+#include "form_markup.hpp"
+
+#include "form_layout.hpp"
+#include "form_model.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace tessaly {
+
+std::string EscapeHtml(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            case '\'':
+                escaped += "&#39;";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+namespace {
+
+using enum ControlKind;
+
+// Builds one element's start tag attribute by attribute, every value escaped.
+class Tag {
+public:
+    Tag(std::string_view element, std::string_view className) {
+        text_ += '<';
+        text_ += element;
+        Attribute("class", className);
+    }
+
+    Tag& Attribute(std::string_view name, std::string_view value) {
+        text_ += ' ';
+        text_ += name;
+        text_ += "=\"";
+        text_ += EscapeHtml(value);
+        text_ += '"';
+        return *this;
+    }
+
+    // A boolean attribute, written only when it is set.
+    Tag& Flag(std::string_view name, bool set) {
+        if (set) {
+            text_ += ' ';
+            text_ += name;
+        }
+        return *this;
+    }
+
+    // An attribute left out when its value is empty (a control without a
+    // tooltip has no title).
+    Tag& Optional(std::string_view name, std::string_view value) {
+        if (!value.empty()) {
+            Attribute(name, value);
+        }
+        return *this;
+    }
+
+    [[nodiscard]] std::string Open() const { return text_ + '>'; }
+
+private:
+    std::string text_;
+};
+
+std::string Pixels(int pixels) {
+    return std::to_string(pixels) + "px";
+}
+
+std::string CssColour(std::uint32_t colour) {
+    const Rgb rgb = RgbOf(colour);
+    return "rgb(" + std::to_string(rgb.red) + ' ' + std::to_string(rgb.green) + ' ' +
+           std::to_string(rgb.blue) + ')';
+}
+
+// A control's element: named, placed and titled as its row of the layout says.
+Tag Placed(std::string_view element, std::string_view className, const ControlRow& row) {
+    const PixelRect pixels = TwipsToPixels(row.twips);
+    const std::string style = "left: " + Pixels(pixels.left) + "; top: " + Pixels(pixels.top) +
+                              "; width: " + Pixels(pixels.width) +
+                              "; height: " + Pixels(pixels.height);
+    Tag tag(element, className);
+    tag.Attribute("id", row.name).Attribute("style", style).Optional("title", row.toolTip);
+    tag.Optional("aria-label", AccessibleName(row));
+    return tag;
+}
+
+std::optional<Box> BoxNamed(std::string_view name) {
+    for (std::size_t index = 0; index < BoxCount; ++index) {
+        if (ControlName(static_cast<Box>(index)) == name) {
+            return static_cast<Box>(index);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Button> ButtonNamed(std::string_view name) {
+    for (std::size_t index = 0; index < ButtonCount; ++index) {
+        if (ControlName(static_cast<Button>(index)) == name) {
+            return static_cast<Button>(index);
+        }
+    }
+    return std::nullopt;
+}
+
+// The classes that give a box its colours, as the page's script sets them.
+std::string BoxClasses(const BoxState& state) {
+    std::string classes = "box";
+    if (state.background == Background::Grey) {
+        classes += " grey";
+    } else if (state.background == Background::White) {
+        classes += " white";
+    }
+    if (state.redText) {
+        classes += " red";
+    }
+    return classes;
+}
+
+bool HasFocus(const FormRecord& record, std::optional<Box> box) {
+    return box.has_value() && record.focus == box;
+}
+
+std::string TextBoxMarkup(const ControlRow& row, const FormRecord& record) {
+    const std::optional<Box> box = BoxNamed(row.name);
+    const BoxState state = box ? record[*box] : BoxState{};
+    Tag tag = Placed("input", BoxClasses(state), row);
+    tag.Attribute("type", "text").Attribute("autocomplete", "off").Attribute("spellcheck", "false");
+    tag.Attribute("inputmode", "decimal").Optional("value", state.text);
+    tag.Flag("readonly", state.readOnly).Flag("autofocus", HasFocus(record, box));
+    return tag.Open();
+}
+
+std::string ButtonMarkup(const ControlRow& row, const FormRecord& record) {
+    const std::optional<Button> button = ButtonNamed(row.name);
+    const bool isDefault = button == record.defaultButton;
+    Tag tag = Placed("button", isDefault ? "button default" : "button", row);
+    tag.Attribute("type", "button").Flag("disabled", button && !record.Enabled(*button));
+    return tag.Open() + EscapeHtml(row.caption) + "</button>";
+}
+
+// Two arrow buttons outside the Tab order; from the keyboard the Up and Down
+// keys in the X Select box step the setting instead.
+std::string StepperMarkup(const ControlRow& row) {
+    Tag tag = Placed("div", "stepper", row);
+    tag.Attribute("role", "group").Attribute("aria-description", StepperAccessibleDescription);
+    std::string markup = tag.Open();
+    for (const auto& [className, name] :
+         {std::pair{"up", StepperUpName}, std::pair{"down", StepperDownName}}) {
+        markup += Tag("button", className)
+                      .Attribute("type", "button")
+                      .Attribute("tabindex", "-1")
+                      .Attribute("aria-label", name)
+                      .Open();
+        markup += "</button>";
+    }
+    return markup + "</div>";
+}
+
+std::string LabelMarkup(const ControlRow& row) {
+    return Placed("div", "label", row).Open() + EscapeHtml(row.caption) + "</div>";
+}
+
+// The frame with its caption and the lines inside it, top to bottom (then
+// left to right), the order in which they are read.
+std::string FrameMarkup(const ControlRow& row, std::span<const ControlRow> controls) {
+    const std::string captionId = std::string(row.name) + "-caption";
+    Tag tag = Placed("div", "frame", row);
+    tag.Attribute("role", "group").Attribute("aria-labelledby", captionId);
+    std::string markup = tag.Open() + "\n";
+    markup += Tag("span", "frame-caption").Attribute("id", captionId).Open();
+    markup += EscapeHtml(row.caption) + "</span>\n";
+    std::vector<const ControlRow*> lines;
+    for (const ControlRow& control : controls) {
+        if (control.inFrame) {
+            lines.push_back(&control);
+        }
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const ControlRow* a, const ControlRow* b) {
+        return std::pair(a->twips.top, a->twips.left) < std::pair(b->twips.top, b->twips.left);
+    });
+    for (const ControlRow* line : lines) {
+        markup += LabelMarkup(*line) + "\n";
+    }
+    return markup + "</div>";
+}
+
+std::string ControlMarkup(const ControlRow& row, std::span<const ControlRow> controls,
+                          const FormRecord& record) {
+    switch (row.kind) {
+        case Label:
+            return LabelMarkup(row);
+        case TextBox:
+            return TextBoxMarkup(row, record);
+        case PushButton:
+            return ButtonMarkup(row, record);
+        case Stepper:
+            return StepperMarkup(row);
+        case Frame:
+            return FrameMarkup(row, controls);
+    }
+    return {};
+}
+
+std::string MessageBoxMarkup() {
+    std::string markup =
+        "<dialog class=\"message\" id=\"message\" role=\"alertdialog\" aria-modal=\"true\"\n"
+        "        aria-labelledby=\"message-title\" aria-describedby=\"message-text\">\n";
+    markup += "<h2 id=\"message-title\">" + EscapeHtml(MessageTitle) + "</h2>\n";
+    markup += "<p id=\"message-text\"></p>\n";
+    markup +=
+        "<div class=\"message-buttons\"><button type=\"button\" id=\"message-ok\" "
+        "autofocus>OK</button></div>\n";
+    return markup + "</dialog>\n";
+}
+
+}  // namespace
+
+std::string FormMarkup() {
+    const FormRecord record = FormModel::StartUpRecord();
+    const std::span<const ControlRow> controls = FormControls();
+    std::vector<const ControlRow*> rows;
+    for (const ControlRow& row : controls) {
+        if (!row.inFrame) {
+            rows.push_back(&row);
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const ControlRow* a, const ControlRow* b) {
+        return a->tabIndex < b->tabIndex;
+    });
+
+    const std::string width = Pixels(TwipsToPixels(FormClientWidthTwips));
+    const std::string clientStyle = "width: " + width +
+                                    "; height: " + Pixels(TwipsToPixels(FormClientHeightTwips)) +
+                                    "; --result-text: " + CssColour(ResultTextColour) +
+                                    "; --result-back: " + CssColour(ResultBackground);
+
+    std::string markup =
+        Tag("div", "window").Attribute("id", "window").Attribute("style", "width: " + width).Open();
+    markup += "\n" + Tag("h1", "caption-bar").Attribute("id", "caption").Open();
+    markup += EscapeHtml(FormCaption) + "</h1>\n";
+    markup += Tag("div", "client").Attribute("id", "client").Attribute("style", clientStyle).Open();
+    markup += "\n";
+    for (const ControlRow* row : rows) {
+        markup += ControlMarkup(*row, controls, record) + "\n";
+    }
+    markup += "</div>\n</div>\n";
+    return markup + MessageBoxMarkup();
+}
+
+}  // namespace tessaly
