@@ -441,7 +441,7 @@ test('the form is on the screen before its program runs, and what is done meanwh
              releaseProgram = resolve;
          });
          page.on('request', (request) => {
-             if (request.url().endsWith('/tessaly/tessaly.js')) {
+             if (/\/tessaly\/tessaly\.[0-9a-f]+\.js$/.test(request.url())) {
                  held.then(() => request.continue());
              } else {
                  request.continue();
