@@ -3,7 +3,7 @@
 // scripts/start web serves the built site with it, and the browser tests
 // serve it to Chromium. Run as: node web/serve.mjs SITE_DIR [PORT]
 import { createReadStream } from "node:fs";
-import { stat } from "node:fs/promises";
+import { readFile, stat } from "node:fs/promises";
 import http from "node:http";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -21,8 +21,10 @@ const contentTypes = {
 };
 
 // Resolves with { url, port, close() } once the server listens on
-// 127.0.0.1:port (port 0 takes any free one).
-export function startStaticServer(root, port = 0) {
+// 127.0.0.1:port (port 0 takes any free one). `headOf(requestUrl)`, when
+// given, returns text to put at the top of an HTML page (the browser tests
+// use it where the browser's driver cannot add a script to a page).
+export function startStaticServer(root, port = 0, { headOf } = {}) {
   const siteRoot = path.resolve(root);
   const server = http.createServer(async (request, response) => {
     const urlPath = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
@@ -40,6 +42,13 @@ export function startStaticServer(root, port = 0) {
         }
         file = path.join(file, "index.html");
         info = await stat(file);
+      }
+      const head = path.extname(file) === ".html" && headOf ? headOf(request.url) : "";
+      if (head) {
+        const page = Buffer.from((await readFile(file, "utf8")).replace(/<head>/i, (tag) => tag + head));
+        response.writeHead(200, { "Content-Type": contentTypes[".html"], "Cache-Control": "no-cache" });
+        response.end(request.method === "HEAD" ? undefined : page);
+        return;
       }
       response.writeHead(200, {
         "Content-Type": contentTypes[path.extname(file)] ?? "application/octet-stream",
