@@ -30,16 +30,50 @@ export function serveSite() {
   return startStaticServer(siteDir, 0, { headOf: BeforeLoadElement });
 }
 
-// Firefox over BiDi: `clickCount` does nothing there (`count` does), and
-// sendCharacter takes one character at a time.
+// Gives every page that `owner` (a browser, or a browser context) opens
+// what `prepare` adds, in the browser's contexts too.
+function PreparePages(owner, prepare) {
+  const newPage = owner.newPage.bind(owner);
+  owner.newPage = async (...args) => prepare(await newPage(...args));
+  if (owner.createBrowserContext) {
+    PreparePages(owner.defaultBrowserContext(), prepare);
+    const createBrowserContext = owner.createBrowserContext.bind(owner);
+    owner.createBrowserContext = async (...args) => PreparePages(await createBrowserContext(...args), prepare);
+  }
+  return owner;
+}
+
+// page.emulateLocale (as newer puppeteer has it): the language, and so the
+// number symbols, the page's scripts see. Chromium over its DevTools
+// protocol (the session keeps the override while it is open).
+function ChromiumPage(page) {
+  page.emulateLocale ??= async (locale) => {
+    page.localeSession ??= await page.createCDPSession();
+    await page.localeSession.send("Emulation.setLocaleOverride", { locale });
+  };
+  return page;
+}
+
+// Firefox over BiDi: `clickCount` does nothing there (`count` does),
+// sendCharacter takes one character at a time, touch input fails in
+// headless Firefox (a tap is a click), and the language is set with BiDi's
+// own emulation command, which this puppeteer does not offer yet.
 function FirefoxPage(page) {
   const click = page.click.bind(page);
   page.click = (selector, options = {}) => click(selector, { ...options, count: options.count ?? options.clickCount });
+  page.tap = (selector) => click(selector);
   const sendCharacter = page.keyboard.sendCharacter.bind(page.keyboard);
   page.keyboard.sendCharacter = async (text) => {
     for (const character of text) {
       await sendCharacter(character);
     }
+  };
+  page.emulateLocale ??= async (locale) => {
+    const context = page.mainFrame().browsingContext;
+    await context.userContext.browser.session.send("emulation.setLocaleOverride", {
+      locale,
+      contexts: [context.id],
+    });
   };
   return page;
 }
@@ -58,7 +92,7 @@ async function LaunchFirefox() {
         "app.update.enabled": false,
         "browser.shell.checkDefaultBrowser": false,
         "datareporting.policy.dataSubmissionEnabled": false,
-        "media.autoplay.default": 1, // sound only after a user gesture, as Chromium here
+        "media.autoplay.default": 1, // sound only after a user gesture, as in Chromium here
         "intl.accept_languages": "en-US",
       },
     });
@@ -74,24 +108,13 @@ async function LaunchFirefox() {
       await sound.close();
     }
   };
-  for (const owner of [browser, browser.defaultBrowserContext()]) {
-    const newPage = owner.newPage.bind(owner);
-    owner.newPage = async (...args) => FirefoxPage(await newPage(...args));
-  }
-  const createBrowserContext = browser.createBrowserContext.bind(browser);
-  browser.createBrowserContext = async (...args) => {
-    const context = await createBrowserContext(...args);
-    const newPage = context.newPage.bind(context);
-    context.newPage = async (...more) => FirefoxPage(await newPage(...more));
-    return context;
-  };
-  return browser;
+  return PreparePages(browser, FirefoxPage);
 }
 
 // Starts the engine, with a fresh profile each time, nothing that reaches
 // for the network, and sound only after a user gesture. `environment`
 // (WebKit only) goes to its browsers: LANG sets their language.
-export function launchBrowser({ environment } = {}) {
+export async function launchBrowser({ environment } = {}) {
   if (engine === "webkit") {
     return LaunchWebKit({ environment });
   }
@@ -99,7 +122,7 @@ export function launchBrowser({ environment } = {}) {
     return LaunchFirefox();
   }
   // Headless Chromium without its sandbox (the tests run as root in CI).
-  return puppeteer.launch({
+  const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
     args: [
@@ -113,6 +136,7 @@ export function launchBrowser({ environment } = {}) {
       "--autoplay-policy=user-gesture-required",
     ],
   });
+  return PreparePages(browser, ChromiumPage);
 }
 
 // Opens `url` in a new tab with a viewport of the given size (640 x 400

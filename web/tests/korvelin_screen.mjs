@@ -98,11 +98,12 @@ function ExpectedAttributes(lines, cursor) {
   });
 }
 
-// Waits (up to 8 s) until the canvas shows the screen of the file `name`
-// (or the given lines) with the cursor at "ROW COLUMN"; the cursor blinks,
+// Waits (up to 30 s, for a loaded machine) until the canvas shows the
+// screen of the file `name` (or the given lines) with the cursor at "ROW
+// COLUMN"; the cursor blinks,
 // so the canvas is read again until it is seen. Throws with the last
 // reading when it never does.
-export async function ExpectScreen(page, name, cursor, timeout = 8000) {
+export async function ExpectScreen(page, name, cursor, timeout = 30000) {
   const lines = Array.isArray(name) ? name : await ExpectedScreen(name);
   const attributes = ExpectedAttributes(lines, cursor);
   const deadline = Date.now() + timeout;

@@ -11,12 +11,17 @@
 // evaluateOnNewDocument, and the collector of page errors, are put into the
 // page's HTML by the test server (serveSite), so they run only in pages it
 // serves; WebDriver gives no page-error events.
-import { spawn } from "node:child_process";
+import { execFile, spawn } from "node:child_process";
+import { mkdtemp, rm, stat } from "node:fs/promises";
 import net from "node:net";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { promisify } from "node:util";
 import { Builder, Key } from "selenium-webdriver";
 
 import { RegisterBeforeLoad } from "./before_load.mjs";
 
+const runFile = promisify(execFile);
 const MiniBrowser = process.env.MINIBROWSER ?? "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 
 // Collects errors thrown in the page and rejections nobody handled.
@@ -137,7 +142,7 @@ class Keyboard {
 }
 
 class WebKitPage {
-  constructor(driver, browser, driverProcess) {
+  constructor(browser, driver, driverProcess) {
     this.driver = driver;
     this.driverProcess = driverProcess;
     this.browser = browser;
@@ -293,6 +298,16 @@ class WebKitPage {
     return null;
   }
 
+  // WebKit takes its language from LANG: the page's browser starts again
+  // with the language asked for (the page is blank then, as a new page).
+  async emulateLocale(locale) {
+    const environment = await this.browser.LocaleEnvironment(locale);
+    await this.driver.quit();
+    await this.driverProcess.close();
+    [this.driver, this.driverProcess] = await StartSession(environment);
+    await this.setViewport(this.viewport);
+  }
+
   url() {
     return this.driver.getCurrentUrl();
   }
@@ -326,6 +341,25 @@ async function StartDriver(environment) {
   return { server: `http://127.0.0.1:${port}`, close };
 }
 
+// A driver and a MiniBrowser in it: resolves with [driver, driverProcess].
+async function StartSession(environment) {
+  const driverProcess = await StartDriver(environment);
+  try {
+    const driver = await new Builder()
+      .usingServer(driverProcess.server)
+      .withCapabilities({
+        browserName: "MiniBrowser",
+        "webkitgtk:browserOptions": { binary: MiniBrowser, args: ["--automation"] },
+      })
+      .build();
+    await driver.manage().setTimeouts({ script: 300000, pageLoad: 120000 });
+    return [driver, driverProcess];
+  } catch (error) {
+    await driverProcess.close();
+    throw error;
+  }
+}
+
 class WebKitBrowser {
   constructor(environment, xvfb) {
     this.environment = environment;
@@ -334,25 +368,28 @@ class WebKitBrowser {
   }
 
   async newPage() {
-    const driverProcess = await StartDriver(this.environment);
-    let driver;
-    try {
-      driver = await new Builder()
-        .usingServer(driverProcess.server)
-        .withCapabilities({
-          browserName: "MiniBrowser",
-          "webkitgtk:browserOptions": { binary: MiniBrowser, args: ["--automation"] },
-        })
-        .build();
-      await driver.manage().setTimeouts({ script: 300000, pageLoad: 120000 });
-    } catch (error) {
-      await driverProcess.close();
-      throw error;
-    }
-    const page = new WebKitPage(driver, this, driverProcess);
+    const page = new WebKitPage(this, ...(await StartSession(this.environment)));
     this.pages.add(page);
     await page.setViewport({ width: 800, height: 600 });
     return page;
+  }
+
+  // The environment for a browser in `locale` ("de-DE"): LANG names it,
+  // and glibc must know it, so it is compiled into a folder of our own
+  // (LOCPATH) from the locales package's sources.
+  async LocaleEnvironment(locale) {
+    const name = `${locale.replace("-", "_")}.UTF-8`;
+    this.localeFolder ??= await mkdtemp(path.join(tmpdir(), "webkit-locales-"));
+    const compiled = path.join(this.localeFolder, name);
+    if (!(await stat(compiled).catch(() => null))) {
+      const source = name.replace(".UTF-8", "");
+      // -c: a locale that glibc accepts with warnings is still written
+      await runFile("localedef", ["-c", "-i", source, "-f", "UTF-8", compiled]).catch(() => {});
+      if (!(await stat(compiled).catch(() => null))) {
+        throw new Error(`localedef could not compile ${name} (Debian's locales package has its sources)`);
+      }
+    }
+    return { ...this.environment, LANG: name, LOCPATH: this.localeFolder };
   }
 
   // Every page is a browser of its own already.
@@ -365,6 +402,9 @@ class WebKitBrowser {
       await page.close().catch(() => {});
     }
     this.xvfb?.close();
+    if (this.localeFolder) {
+      await rm(this.localeFolder, { recursive: true, force: true });
+    }
   }
 }
 
