@@ -246,6 +246,35 @@ class WebKitPage {
     await actions.perform();
   }
 
+  async focus(selector) {
+    await this.$eval(selector, (element) => element.focus());
+  }
+
+  async type(selector, text, options) {
+    await this.focus(selector);
+    await this.keyboard.type(text, options);
+  }
+
+  title() {
+    return this.driver.getTitle();
+  }
+
+  viewport() {
+    return this.viewportSize ?? null;
+  }
+
+  async bringToFront() {}
+
+  // What only Chromium's DevTools protocol or puppeteer's network control
+  // offers: a test runs that part where `engine` has it.
+  createCDPSession() {
+    throw new Error("WebKit has no DevTools protocol: run this part only where engine is chromium");
+  }
+
+  setOfflineMode() {
+    throw new Error("WebKit's WebDriver has no offline mode: stop the test server instead");
+  }
+
   // No touch events over WebKit's WebDriver: a tap is a click.
   async tap(selector) {
     await this.click(selector);
@@ -255,7 +284,7 @@ class WebKitPage {
   // browser's own toolbar on top of it); the rest of a puppeteer viewport
   // (touch, phone, pixel ratio) has nothing to map to.
   async setViewport({ width, height }) {
-    this.viewport = { width, height };
+    this.viewportSize = { width, height };
     const deadline = Date.now() + 10000;
     for (;;) {
       const [innerWidth, innerHeight, outerWidth, outerHeight] = await this.driver.executeScript(
@@ -305,7 +334,7 @@ class WebKitPage {
     await this.driver.quit();
     await this.driverProcess.close();
     [this.driver, this.driverProcess] = await StartSession(environment);
-    await this.setViewport(this.viewport);
+    await this.setViewport(this.viewportSize);
   }
 
   url() {
@@ -349,7 +378,9 @@ async function StartSession(environment) {
       .usingServer(driverProcess.server)
       .withCapabilities({
         browserName: "MiniBrowser",
-        "webkitgtk:browserOptions": { binary: MiniBrowser, args: ["--automation"] },
+        // Full screen: no toolbar, so the window is the page and can be
+        // as narrow as a phone (the toolbar holds it at 447 px or more).
+        "webkitgtk:browserOptions": { binary: MiniBrowser, args: ["--automation", "--full-screen"] },
       })
       .build();
     await driver.manage().setTimeouts({ script: 300000, pageLoad: 120000 });
