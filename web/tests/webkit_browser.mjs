@@ -27,8 +27,8 @@ const MiniBrowser = process.env.MINIBROWSER ?? "/usr/lib/x86_64-linux-gnu/webkit
 // Collects errors thrown in the page and rejections nobody handled.
 function CollectPageErrors() {
   window.pageErrorsSeen = [];
-  addEventListener("error", (event) => window.pageErrorsSeen.push(String(event.error?.stack ?? event.message)));
-  addEventListener("unhandledrejection", (event) => window.pageErrorsSeen.push(String(event.reason?.stack ?? event.reason)));
+  addEventListener("error", (event) => window.pageErrorsSeen.push(String(event.error ?? event.message)));
+  addEventListener("unhandledrejection", (event) => window.pageErrorsSeen.push(String(event.reason)));
 }
 
 const KeyNames = {
@@ -148,7 +148,7 @@ class WebKitPage {
     this.browser = browser;
     this.keyboard = new Keyboard(this);
     this.pageErrors = [];
-    this.newDocumentScripts = [CollectPageErrors.toString()];
+    this.newDocumentScripts = [ScriptText(CollectPageErrors, [])];
     this.accessibility = undefined; // no accessibility tree over WebDriver
   }
 
