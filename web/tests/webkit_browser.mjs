@@ -159,11 +159,13 @@ class WebKitPage {
     this.newDocumentScripts.push(ScriptText(script, args));
   }
 
-  // Runs `script` (a function, called with `args`) in the page and returns
-  // its result as JSON carries it; picks up the page's errors on the way.
+  // Runs `script` (a function, called with `args`, or an expression) in
+  // the page and returns its result as JSON carries it; picks up the
+  // page's errors on the way.
   async evaluate(script, ...args) {
+    const source = typeof script === "function" ? script.toString() : `() => (${script})`;
     const [outcome, errors] = await this.driver.executeScript(
-      `const run = async () => (${script}).apply(null, arguments[0]);
+      `const run = async () => (${source}).apply(null, arguments[0]);
        const errors = () => window.pageErrorsSeen ?? [];
        return run().then((value) => [JSON.stringify({ value }), errors()],
                          (error) => [JSON.stringify({ error: String(error?.stack ?? error) }), errors()]);`,
@@ -181,11 +183,13 @@ class WebKitPage {
 
   async $eval(selector, script, ...args) {
     return this.evaluate(
-      `(selector, source, args) => {
-         const element = document.querySelector(selector);
-         if (!element) throw new Error("no element matches " + selector);
-         return eval("(" + source + ")")(element, ...args);
-       }`,
+      (wanted, source, values) => {
+        const element = document.querySelector(wanted);
+        if (!element) {
+          throw new Error(`no element matches ${wanted}`);
+        }
+        return (0, eval)(`(${source})`)(element, ...values);
+      },
       selector,
       script.toString(),
       args,
