@@ -23,9 +23,17 @@ after(async () => {
 
 const pageUrl = () => `${site.url}korvelin/`;
 
-// Records every tone the page starts: its wave, frequency and length.
+// Records every tone the page starts (its wave, frequency and length) and
+// every sound context it makes.
 function RecordTones() {
   window.tones = [];
+  window.soundContexts = [];
+  window.AudioContext = class extends window.AudioContext {
+    constructor(...options) {
+      super(...options);
+      window.soundContexts.push(this);
+    }
+  };
   const start = OscillatorNode.prototype.start;
   const stop = OscillatorNode.prototype.stop;
   OscillatorNode.prototype.start = function (when = 0) {
@@ -73,6 +81,11 @@ test("a Gm out of range beeps through Web Audio and asks again on the next row",
   await TypeLine(page, "");
   await ExpectScreen(page, "gm_prompt.txt", "1 50");
   assert.deepEqual(await page.evaluate(() => window.tones), [], "no tone before the beep");
+  // The key press unlocked the sound; opening the sound device can take
+  // Firefox a few seconds on a loaded machine (the page flashes until then).
+  await page.waitForFunction(() => window.soundContexts.some((context) => context.state === "running"), {
+    timeout: 30000,
+  });
   await TypeLine(page, "374");
   await ExpectScreen(page, "gm_rejected_374.txt", "2 50");
   const tones = await page.evaluate(() => window.tones);
