@@ -5,7 +5,7 @@
 // unless other headers are given, as a host's own caching rules would.
 // Run as: node web/serve.mjs SITE_DIR [PORT] [--header "Name: value"]...
 import { createReadStream } from "node:fs";
-import { stat } from "node:fs/promises";
+import { readFile, stat } from "node:fs/promises";
 import http from "node:http";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -26,7 +26,10 @@ const contentTypes = {
 // Resolves with { url, port, close() } once the server listens on
 // 127.0.0.1:port (port 0 takes any free one). `headers` are added to every
 // file's answer, in place of the default ones of the same name.
-export function startStaticServer(root, port = 0, { headers = {} } = {}) {
+// `headOf(requestUrl)`, when given, returns text to put at the top of an HTML
+// page (the browser tests use it where the browser's driver cannot add a
+// script to a page).
+export function startStaticServer(root, port = 0, { headers = {}, headOf } = {}) {
   const siteRoot = path.resolve(root);
   const server = http.createServer(async (request, response) => {
     const urlPath = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
@@ -44,6 +47,13 @@ export function startStaticServer(root, port = 0, { headers = {} } = {}) {
         }
         file = path.join(file, "index.html");
         info = await stat(file);
+      }
+      const head = path.extname(file) === ".html" && headOf ? headOf(request.url) : "";
+      if (head) {
+        const page = Buffer.from((await readFile(file, "utf8")).replace(/<head>/i, (tag) => tag + head));
+        response.writeHead(200, { "Content-Type": contentTypes[".html"], "Cache-Control": "no-cache", ...headers });
+        response.end(request.method === "HEAD" ? undefined : page);
+        return;
       }
       response.writeHead(200, {
         "Content-Type": contentTypes[path.extname(file)] ?? "application/octet-stream",

@@ -7,7 +7,7 @@ import { pathToFileURL } from "node:url";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import { launchBrowser, openPage, serveSite, siteDir } from "./browser.mjs";
+import { engine, launchBrowser, openPage, serveSite, siteDir } from "./browser.mjs";
 import { ExpectScreen, TypeLine } from "./korvelin_screen.mjs";
 
 let site;
@@ -23,9 +23,17 @@ after(async () => {
 
 const pageUrl = () => `${site.url}korvelin/`;
 
-// Records every tone the page starts: its wave, frequency and length.
+// Records every tone the page starts (its wave, frequency and length) and
+// every sound context it makes.
 function RecordTones() {
   window.tones = [];
+  window.soundContexts = [];
+  window.AudioContext = class extends window.AudioContext {
+    constructor(...options) {
+      super(...options);
+      window.soundContexts.push(this);
+    }
+  };
   const start = OscillatorNode.prototype.start;
   const stop = OscillatorNode.prototype.stop;
   OscillatorNode.prototype.start = function (when = 0) {
@@ -73,6 +81,11 @@ test("a Gm out of range beeps through Web Audio and asks again on the next row",
   await TypeLine(page, "");
   await ExpectScreen(page, "gm_prompt.txt", "1 50");
   assert.deepEqual(await page.evaluate(() => window.tones), [], "no tone before the beep");
+  // The key press unlocked the sound; opening the sound device can take
+  // Firefox a few seconds on a loaded machine (the page flashes until then).
+  await page.waitForFunction(() => window.soundContexts.some((context) => context.state === "running"), {
+    timeout: 30000,
+  });
   await TypeLine(page, "374");
   await ExpectScreen(page, "gm_rejected_374.txt", "2 50");
   const tones = await page.evaluate(() => window.tones);
@@ -143,22 +156,35 @@ test("the screen scales in whole steps where there is room, and stays crisp", as
   await page.close();
 });
 
-test("installable, and offline after one visit: the page reloads and runs without the network", async () => {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.goto(pageUrl(), { waitUntil: "load" });
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-  });
-  const devTools = await page.createCDPSession();
-  const { installabilityErrors } = await devTools.send("Page.getInstallabilityErrors");
-  assert.deepEqual(installabilityErrors, [], "the page installs as an app");
-  await page.setOfflineMode(true);
-  await page.reload({ waitUntil: "load" });
-  await ExpectScreen(page, "introduction.txt", "13 59");
-  await TypeLine(page, "");
-  await ExpectScreen(page, "gm_prompt.txt", "1 50");
-  await context.close();
+test("installable, and offline after one visit: the page reloads and runs with the server stopped", async () => {
+  // A server and a browser of its own: the server is stopped to show that
+  // the page runs from the worker's store alone, and the browser's fresh
+  // profile (not an incognito one) is one an app can be installed from.
+  const ownSite = await serveSite();
+  const ownBrowser = await launchBrowser();
+  try {
+    const page = await openPage(ownBrowser, `${ownSite.url}korvelin/`);
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
+      }
+    });
+    // Only Chromium tells whether a page installs (over its DevTools protocol).
+    if (engine === "chromium") {
+      const devTools = await page.createCDPSession();
+      const { installabilityErrors } = await devTools.send("Page.getInstallabilityErrors");
+      assert.deepEqual(installabilityErrors, [], "the page installs as an app");
+    }
+    await ownSite.close();
+    await page.reload({ waitUntil: "load" });
+    await ExpectScreen(page, "introduction.txt", "13 59");
+    await TypeLine(page, "");
+    await ExpectScreen(page, "gm_prompt.txt", "1 50");
+  } finally {
+    await ownBrowser.close();
+    await ownSite.close();
+  }
 });
 
 test("the single file runs opened from disk", async () => {
@@ -179,8 +205,10 @@ test("a screen reader finds the live region with the new lines and the prompt, a
   await ExpectScreen(page, "gm_prompt.txt", "1 50");
   await page.keyboard.type("50");
   await page.waitForFunction(() => document.getElementById("entry").value === "50", { timeout: 5000 });
-  // The log's text and the input, as the accessibility tree gives them.
-  const accessible = async () => {
+  // The log's text and the input, as the accessibility tree gives them
+  // where the engine shows its tree (Chromium, over its DevTools protocol);
+  // elsewhere as the page's elements give them.
+  const fromTree = async () => {
     const nodes = [];
     const walk = (node, inLog) => {
       nodes.push({ ...node, inLog });
@@ -196,6 +224,17 @@ test("a screen reader finds the live region with the new lines and the prompt, a
       entry: nodes.find((node) => node.role === "textbox"),
     };
   };
+  const fromElements = () =>
+    page.evaluate(() => {
+      const log = document.querySelector("[role=log]");
+      const entry = document.getElementById("entry");
+      return {
+        log: { name: log.getAttribute("aria-label") },
+        logText: [...log.children].map((line) => line.textContent).join("\n"),
+        entry: { name: entry.labels[0].textContent, value: entry.value },
+      };
+    });
+  const accessible = engine === "chromium" ? fromTree : fromElements;
   let seen = await accessible();
   assert.equal(seen.log?.name, "Korvelin screen");
   assert.equal(seen.logText, "*ENTER FACTORY-FRESH TUBE Gm (375-48,000 uMHOs)");
@@ -211,6 +250,6 @@ test("a screen reader finds the live region with the new lines and the prompt, a
   assert.equal(lines[1], "**FACTORY-FRESH TUBE Gm =  5000");
   assert.equal(lines.at(-1), "*ENTER <1-4> FROM ABOVE");
   assert.equal(lines.length, 15);
-  assert.equal(seen.entry?.value, "");
+  assert.equal(seen.entry?.value ?? "", "", "the entry is empty (the tree leaves out an empty value)");
   await page.close();
 });

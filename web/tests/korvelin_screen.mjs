@@ -2,11 +2,11 @@
 // cursor it shows, with the screen reader of the window's tests (built for
 // node), and compares them with the expected screen files that the window's
 // and the terminal's tests use.
-import { readFileSync } from "node:fs";
+import { execFile } from "node:child_process";
 import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { createRequire } from "node:module";
+import { promisify } from "node:util";
 
 const reader = process.env.KORVELIN_SCREEN_READER;
 const screens = process.env.KORVELIN_SCREENS;
@@ -32,23 +32,20 @@ async function CanvasPictures(page) {
   return pictures.map((rgb) => Buffer.concat([header, Buffer.from(rgb, "base64")]));
 }
 
-const createReader = createRequire(import.meta.url)(reader);
-// Handed to each instance, so that it neither fetches nor reads the file.
-const readerModule = new WebAssembly.Module(readFileSync(reader.replace(/\.js$/, ".wasm")));
+const runFile = promisify(execFile);
 
-// What the reader prints for `file` in `mode`, run in a fresh instance of it.
+// What the reader prints for `file` in `mode`. It runs in a child process:
+// built as a command for node, it ends the process it runs in when it is
+// done. A picture with cells it cannot match still prints (status 2).
 async function Read(file, mode) {
-  const printed = [];
-  const instance = await createReader({
-    print: (line) => printed.push(line),
-    printErr: () => {},
-    instantiateWasm: (imports, done) => {
-      done(new WebAssembly.Instance(readerModule, imports));
-      return {};
-    },
-  });
-  instance.callMain([mode, file]);
-  return printed.join("\n");
+  try {
+    return (await runFile(process.execPath, ["--no-experimental-fetch", reader, mode, file])).stdout.replace(/\n$/, "");
+  } catch (error) {
+    if (error.code === 2) {
+      return error.stdout.replace(/\n$/, "");
+    }
+    throw error;
+  }
 }
 
 // Readings { text, attributes, cursor } of a burst of pictures of the
@@ -101,11 +98,12 @@ function ExpectedAttributes(lines, cursor) {
   });
 }
 
-// Waits (up to 8 s) until the canvas shows the screen of the file `name`
-// (or the given lines) with the cursor at "ROW COLUMN"; the cursor blinks,
+// Waits (up to 30 s, for a loaded machine) until the canvas shows the
+// screen of the file `name` (or the given lines) with the cursor at "ROW
+// COLUMN"; the cursor blinks,
 // so the canvas is read again until it is seen. Throws with the last
 // reading when it never does.
-export async function ExpectScreen(page, name, cursor, timeout = 8000) {
+export async function ExpectScreen(page, name, cursor, timeout = 30000) {
   const lines = Array.isArray(name) ? name : await ExpectedScreen(name);
   const attributes = ExpectedAttributes(lines, cursor);
   const deadline = Date.now() + timeout;

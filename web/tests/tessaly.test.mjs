@@ -1,4 +1,4 @@
-// Tessaly's page in Chromium: the whole job by real clicks and keys, checked
+// Tessaly's page in each browser engine: the whole job by real clicks and keys, checked
 // on what the page shows; number symbols from the browser's language; the
 // keyboard alone; the accessibility tree; offline and from one file on disk.
 import assert from 'node:assert/strict';
@@ -6,7 +6,7 @@ import path from 'node:path';
 import {after, before, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 
-import {launchBrowser, openPage, serveSite, siteDir} from './browser.mjs';
+import {engine, launchBrowser, openPage, serveSite, siteDir} from './browser.mjs';
 
 const readOuts = [
     'txt_XSwSet',
@@ -268,8 +268,7 @@ test('read-outs and entries follow the number symbols of the browser\'s language
     ];
     for (const [locale, gm, highGm, reading, fullScale, multiplier, half, trueGm] of locales) {
         const page = await browser.newPage();
-        const session = await page.createCDPSession();
-        await session.send('Emulation.setLocaleOverride', {locale});
+        await page.emulateLocale(locale);
         await page.goto(formUrl());
         await waitForForm(page);
         await page.keyboard.type(gm);
@@ -351,6 +350,10 @@ test('the whole job by keyboard alone: Tab order, Enter, and the arrow keys', as
 
 test(
     'the accessibility tree names every control, marks read-outs read-only, and the message as a modal alert',
+    {
+        skip: engine !== 'chromium' &&
+            'only Chromium gives the accessibility tree (over its DevTools protocol)',
+    },
     async () => {
         const page = await openForm();
         const node = async (selector) =>
@@ -474,19 +477,27 @@ async function runOneTube(page) {
     assert.deepEqual([form.boxes.txt_MtrFsGm.text, form.boxes.txt_TrueGm.text], ['6,000', '3,000']);
 }
 
-test('after one visit the page works offline', async () => {
-    const page = await openForm();
-    await page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        if (!navigator.serviceWorker.controller) {
-            await new Promise(
-                (resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
-        }
-    });
-    await page.setOfflineMode(true);
-    await page.reload({waitUntil: 'load'});
-    await waitForForm(page);
-    await runOneTube(page);
+test('after one visit the page works offline, with the server stopped', async () => {
+    // A server of its own, stopped to show that the page runs from the
+    // worker's store alone.
+    const ownServer = await serveSite();
+    try {
+        const page = await openForm(new URL('tessaly/', ownServer.url).href);
+        await page.evaluate(async () => {
+            await navigator.serviceWorker.ready;
+            if (!navigator.serviceWorker.controller) {
+                await new Promise(
+                    (resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+            }
+        });
+        await ownServer.close();
+        await page.reload({waitUntil: 'load'});
+        await waitForForm(page);
+        await runOneTube(page);
+        await page.close();
+    } finally {
+        await ownServer.close();
+    }
 });
 
 test('the single file works opened from disk', async () => {
