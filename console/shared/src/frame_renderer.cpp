@@ -11,8 +11,9 @@ namespace {
 // once, widened to the scale, then copied to the scale's other pixel rows.
 void DrawCell(const Cell& cell, bool withCursor, std::size_t first, Frame frame) {
     const Glyph& glyph = CodePage437Glyphs[cell.character];
-    const Pixel foreground = CgaPalette[static_cast<std::size_t>(ForegroundIndex(cell.attribute))];
-    const Pixel background = CgaPalette[static_cast<std::size_t>(BackgroundIndex(cell.attribute))];
+    const auto& palette = *frame.palette;
+    const Pixel foreground = palette[static_cast<std::size_t>(ForegroundIndex(cell.attribute))];
+    const Pixel background = palette[static_cast<std::size_t>(BackgroundIndex(cell.attribute))];
     const int scale = frame.scale;
     const auto width = static_cast<std::size_t>(frame.Width());
     const auto cellWidth = static_cast<std::size_t>(GlyphWidth * scale);
@@ -20,6 +21,14 @@ void DrawCell(const Cell& cell, bool withCursor, std::size_t first, Frame frame)
         const unsigned bits =
             (withCursor && y == CursorPixelRow) ? 0xFFu : glyph[static_cast<std::size_t>(y)];
         Pixel* row = &frame.pixels[first + static_cast<std::size_t>(y * scale) * width];
+        if (scale == 1) {
+            // The common case, a pixel a store: the whole frame is drawn this
+            // way before a page's first screen is shown.
+            for (int x = 0; x < GlyphWidth; ++x) {
+                row[x] = (bits & (0x80u >> x)) != 0 ? foreground : background;
+            }
+            continue;
+        }
         for (int x = 0; x < GlyphWidth; ++x) {
             std::fill_n(row + x * scale, scale,
                         (bits & (0x80u >> x)) != 0 ? foreground : background);

@@ -15,7 +15,6 @@ const KorvelinPage = (() => {
   const main = document.querySelector("main");
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d", { alpha: false });
-  const frame = context.createImageData(FrameWidth, FrameHeight);
   const entry = document.getElementById("entry");
   const lines = document.getElementById("lines");
   const ended = document.getElementById("ended");
@@ -171,10 +170,11 @@ const KorvelinPage = (() => {
   }
 
   const page = {
-    // Pixel rows `top` to `top` + `height` of the frame, as RGBA bytes.
+    // Pixel rows `top` to `top` + `height` of the frame, as RGBA bytes in
+    // the program's memory: the canvas copies them from there.
     draw(bytes, top, height) {
-      frame.data.set(bytes, top * FrameWidth * 4);
-      context.putImageData(frame, 0, 0, 0, top, FrameWidth, height);
+      const rows = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length);
+      context.putImageData(new ImageData(rows, FrameWidth, height), 0, top);
       if (!firstFrameDrawn) {
         firstFrameDrawn = true;
         performance.mark("first-frame"); // for bench/measure-web

@@ -51,13 +51,23 @@ namespace {
 
 constexpr int InputBufferSize = 256;
 
-// The frame's pixel as the canvas's bytes R, G, B, A in memory.
-std::uint32_t CanvasPixel(Pixel pixel) {
+// A colour as the canvas's bytes R, G, B, A in memory.
+constexpr std::uint32_t CanvasPixel(Pixel pixel) {
     const std::uint32_t red = (pixel >> 16) & 0xFF;
     const std::uint32_t green = (pixel >> 8) & 0xFF;
     const std::uint32_t blue = pixel & 0xFF;
     return 0xFF000000u | (blue << 16) | (green << 8) | red;
 }
+
+// The palette in the canvas's byte order: the frame is drawn straight into
+// the bytes that the canvas takes, with no pass to convert it.
+constexpr std::array<Pixel, 16> CanvasPalette = [] {
+    std::array<Pixel, 16> palette{};
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        palette[i] = CanvasPixel(CgaPalette[i]);
+    }
+    return palette;
+}();
 
 // The cursor blinks with the window's timing: 8 redraws at 30 a second
 // shown, 8 hidden.
@@ -92,9 +102,7 @@ std::string ScreenText(const ScreenBuffer& screen) {
 
 }  // namespace
 
-WebPlatform::WebPlatform()
-    : pixels_(static_cast<std::size_t>(FramePixelCount)),
-      rgba_(static_cast<std::size_t>(FramePixelCount)) {}
+WebPlatform::WebPlatform() : pixels_(static_cast<std::size_t>(FramePixelCount)) {}
 
 void WebPlatform::Show(const ScreenBuffer& screen) {
     const bool blink = CursorBlinkShown(RedrawCount(std::chrono::steady_clock::now()));
@@ -105,7 +113,7 @@ void WebPlatform::Show(const ScreenBuffer& screen) {
     }
     // Only the rows that changed are drawn again and handed to the canvas,
     // so that an echo or a blink costs one row, not the whole frame.
-    const Frame frame{pixels_, 1};
+    const Frame frame{pixels_, 1, &CanvasPalette};
     int firstRow = ScreenRows + 1;
     int lastRow = 0;
     const auto redraw = [&](int row, int column) {
@@ -129,11 +137,8 @@ void WebPlatform::Show(const ScreenBuffer& screen) {
         redraw(shown_->cursorRow, shown_->cursorColumn);
         redraw(screen.cursorRow, screen.cursorColumn);
     }
-    const auto first = static_cast<std::ptrdiff_t>((firstRow - 1) * GlyphHeight * FrameWidth);
-    const auto end = static_cast<std::ptrdiff_t>(lastRow * GlyphHeight * FrameWidth);
-    std::transform(pixels_.begin() + first, pixels_.begin() + end, rgba_.begin() + first,
-                   CanvasPixel);
-    PageDraw(rgba_.data() + first, (firstRow - 1) * GlyphHeight,
+    const auto first = static_cast<std::size_t>((firstRow - 1) * GlyphHeight * FrameWidth);
+    PageDraw(pixels_.data() + first, (firstRow - 1) * GlyphHeight,
              (lastRow - firstRow + 1) * GlyphHeight);
     if (screenChanged) {
         PageShowText(ScreenText(screen).c_str(), screen.cursorRow, screen.cursorColumn,
@@ -187,6 +192,11 @@ void WebPlatform::Sleep(std::chrono::steady_clock::time_point deadline) {
 std::optional<KeyPress> WebPlatform::WaitForKey(std::chrono::milliseconds timeout,
                                                 const ScreenBuffer& screen) {
     const auto deadline = DeadlineAfter(timeout);
+    if (!shown_) {
+        // The first screen goes to the page before anything else is done:
+        // it is what the page waits for.
+        Show(screen);
+    }
     for (;;) {
         TakePageInput();
         if (auto key = typeAhead_.Pop()) {

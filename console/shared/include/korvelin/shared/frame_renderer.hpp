@@ -3,6 +3,7 @@
 // the window's scale.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -27,10 +28,13 @@ constexpr bool CursorBlinkShown(std::uint64_t redrawCount) {
 }
 
 // The window's pixels, row by row, top left first: FrameWidth x FrameHeight
-// blocks of scale x scale pixels each.
+// blocks of scale x scale pixels each. Each colour is written as `palette`
+// gives it (0x00RRGGBB, unless the target wants its pixels in another byte
+// order).
 struct Frame {
     std::span<Pixel> pixels;
     int scale = 1;
+    const std::array<Pixel, 16>* palette = &CgaPalette;
 
     int Width() const { return FrameWidth * scale; }
     int Height() const { return FrameHeight * scale; }

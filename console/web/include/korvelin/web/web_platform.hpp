@@ -40,8 +40,7 @@ private:
     // Keys of pasted or composed text that wait for room in the type-ahead
     // buffer: they are fed to the program as it takes keys, none lost.
     std::deque<KeyPress> fedKeys_;
-    std::vector<std::uint32_t> pixels_;  // the frame, 0x00RRGGBB
-    std::vector<std::uint32_t> rgba_;    // the same as the canvas's bytes
+    std::vector<std::uint32_t> pixels_;  // the frame, as the canvas's bytes R, G, B, A
     std::optional<ScreenBuffer> shown_;
     bool shownBlink_ = false;
 };
