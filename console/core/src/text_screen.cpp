@@ -16,11 +16,11 @@ using Rows = std::array<TextScreen::RowText, ScreenRows>;
 
 // How many rows at the top of `now` stand, in the same order, somewhere in
 // `told`.
-int TopRowsTold(const Rows& now, const Rows& told) {
-    int best = 0;
-    for (int shift = 0; shift < ScreenRows; ++shift) {
-        int same = 0;
-        while (shift + same < ScreenRows && now[same] == told[shift + same]) {
+std::size_t TopRowsTold(const Rows& now, const Rows& told) {
+    std::size_t best = 0;
+    for (std::size_t shift = 0; shift < now.size(); ++shift) {
+        std::size_t same = 0;
+        while (shift + same < now.size() && now[same] == told[shift + same]) {
             ++same;
         }
         best = std::max(best, same);
@@ -83,15 +83,15 @@ void TextScreen::ExitProgram() {
 
 void TextScreen::AnnounceNewLines() {
     Rows now;
-    for (int row = 1; row <= ScreenRows; ++row) {
-        for (int column = 1; column <= ScreenColumns; ++column) {
-            now[row - 1][column - 1] = static_cast<char>(state_.buffer.At(row, column).character);
-        }
+    for (std::size_t cell = 0; cell < state_.buffer.cells.size(); ++cell) {
+        now[cell / ScreenColumns][cell % ScreenColumns] =
+            static_cast<char>(state_.buffer.cells[cell].character);
     }
     std::array<std::string_view, ScreenRows> lines;
     std::size_t count = 0;
-    const int firstNew = toldAny_ ? TopRowsTold(now, told_) : 0;
-    for (int row = firstNew; row < state_.buffer.cursorRow; ++row) {
+    const std::size_t firstNew = toldAny_ ? TopRowsTold(now, told_) : 0;
+    const auto promptRow = static_cast<std::size_t>(state_.buffer.cursorRow);
+    for (std::size_t row = firstNew; row < promptRow; ++row) {
         if (const std::string_view line = WithoutTrailingBlanks(now[row]); !line.empty()) {
             lines[count++] = line;
         }
