@@ -8,6 +8,7 @@
 #include "korvelin/text_screen.hpp"
 
 namespace korvelin {
+inline namespace waiting {  // see text_screen.hpp
 namespace {
 
 // Each introduction paragraph is laid out for 80 columns: the runs of blanks
@@ -183,4 +184,5 @@ void RunDialogue(Platform& platform) {
     dialogue.Run();
 }
 
+}  // namespace waiting
 }  // namespace korvelin

@@ -26,6 +26,8 @@ FieldValue EmptyValue(Destination destination) {
 
 }  // namespace
 
+inline namespace waiting {
+
 LineInput::LineInput(TextScreen& screen) : screen_(screen) {
     entry_.reserve(MaxEntryLength);
 }
@@ -42,6 +44,9 @@ float LineInput::ReadNumber(std::string_view prompt) {
 
 void LineInput::Read(std::string_view prompt, Destination destination) {
     screen_.PrintRaw(prompt, false);
+    screen_.AnnounceNewLines();
+    Platform& platform = screen_.GetPlatform();
+    platform.AnnounceEntry({});
     destination_ = destination;
     value_ = EmptyValue(destination);
     saved_ = screen_.State();
@@ -57,13 +62,14 @@ void LineInput::Read(std::string_view prompt, Destination destination) {
         }
         if (code == keys::Backspace) {
             TakeBack();
+            platform.AnnounceEntry(entry_);
         } else if (code == keys::Tab) {
             pendingBlanks_ = TabWidth - static_cast<int>(entry_.size() % TabWidth);
         } else if (code == keys::Bell) {
             // Printed like any key, so that it takes a pending wrap, though it
             // writes no cell; then the bell's pause, the screen still shown.
             screen_.PrintRaw("\a", false);
-            screen_.GetPlatform().Wait(BellPause, screen_.Buffer());
+            platform.Wait(BellPause, screen_.Buffer());
         } else if (IsIgnoredControlCode(code)) {
             continue;
         } else if (entry_.size() < MaxEntryLength) {
@@ -71,11 +77,13 @@ void LineInput::Read(std::string_view prompt, Destination destination) {
             entry_ += character;
             screen_.PrintRaw(std::string_view(&character, 1), false);
             CheckEntryAfterChange();
+            platform.AnnounceEntry(entry_);
         }
     }
 
     screen_.EndLine();
     screen_.SetCursorVisible(cursorWasVisible);
+    platform.AnnounceEntry({});
 }
 
 std::uint8_t LineInput::WaitForKey() {
@@ -112,4 +120,5 @@ void LineInput::TakeBack() {
     CheckEntryAfterChange();
 }
 
+}  // namespace waiting
 }  // namespace korvelin

@@ -1,5 +1,6 @@
 #include "korvelin/text_screen.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -11,7 +12,31 @@ namespace {
 
 constexpr std::chrono::milliseconds BeepPause{250};
 
+using Rows = std::array<TextScreen::RowText, ScreenRows>;
+
+// How many rows at the top of `now` stand, in the same order, somewhere in
+// `told`.
+std::size_t TopRowsTold(const Rows& now, const Rows& told) {
+    std::size_t best = 0;
+    for (std::size_t shift = 0; shift < now.size(); ++shift) {
+        std::size_t same = 0;
+        while (shift + same < now.size() && now[same] == told[shift + same]) {
+            ++same;
+        }
+        best = std::max(best, same);
+    }
+    return best;
+}
+
+std::string_view WithoutTrailingBlanks(const TextScreen::RowText& row) {
+    const std::string_view text(row.data(), row.size());
+    const auto last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
 }  // namespace
+
+inline namespace waiting {
 
 TextScreen::TextScreen(Platform& platform) : platform_(platform) {
     ClearCells(state_);
@@ -56,6 +81,26 @@ void TextScreen::ExitProgram() {
     std::abort();  // not reached: a platform whose ExitProgram returns is broken
 }
 
+void TextScreen::AnnounceNewLines() {
+    Rows now;
+    for (std::size_t cell = 0; cell < state_.buffer.cells.size(); ++cell) {
+        now[cell / ScreenColumns][cell % ScreenColumns] =
+            static_cast<char>(state_.buffer.cells[cell].character);
+    }
+    std::array<std::string_view, ScreenRows> lines;
+    std::size_t count = 0;
+    const std::size_t firstNew = toldAny_ ? TopRowsTold(now, told_) : 0;
+    const auto promptRow = static_cast<std::size_t>(state_.buffer.cursorRow);
+    for (std::size_t row = firstNew; row < promptRow; ++row) {
+        if (const std::string_view line = WithoutTrailingBlanks(now[row]); !line.empty()) {
+            lines[count++] = line;
+        }
+    }
+    platform_.AnnounceLines(std::span(lines.data(), count));
+    told_ = now;
+    toldAny_ = true;
+}
+
 void TextScreen::ShowCopy(const ScreenState& copy) {
     state_.buffer.cells = copy.buffer.cells;
     state_.buffer.cursorColumn = copy.buffer.cursorColumn;
@@ -63,4 +108,5 @@ void TextScreen::ShowCopy(const ScreenState& copy) {
     state_.pendingWrap = copy.pendingWrap;
 }
 
+}  // namespace waiting
 }  // namespace korvelin

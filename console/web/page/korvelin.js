@@ -1,17 +1,13 @@
 // The page around the console program: it shows the frames the program
 // draws, collects keys from the keyboard (and text from an on-screen
-// keyboard), wakes the program when one arrives, plays the beep, keeps
-// screen readers told, and offers to start the program again when it ends.
-// The program calls `page`'s methods (web_platform.cpp).
+// keyboard), wakes the program when one arrives, plays the beep, puts what
+// the program says a screen reader is to hear into the live region and the
+// input, and offers to start the program again when it ends. The program
+// calls `page`'s methods (web_platform.cpp), and gives the page the frame's
+// size, the input codes and the beep's tone when it starts.
 "use strict";
 
 const KorvelinPage = (() => {
-  const FrameWidth = 640;
-  const FrameHeight = 400;
-  const BeepHertz = 783.99;
-  const BeepSeconds = 0.2;
-  const TextChunk = 60; // characters of typed text handed over at a time
-
   const main = document.querySelector("main");
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d", { alpha: false });
@@ -19,8 +15,12 @@ const KorvelinPage = (() => {
   const lines = document.getElementById("lines");
   const ended = document.getElementById("ended");
 
-  // What the program has not taken yet: { kind: 1 key name | 2 typed text,
-  // text, control, fed }. The program moves it into its type-ahead buffer
+  // What the program gave at its start: { frame: { width, height }, input:
+  // the codes of takeInput's result, beep: { hertz, seconds } }.
+  let program = null;
+
+  // What the program has not taken yet: { key: a key name, or text, control,
+  // fed }. The program moves it into its type-ahead buffer
   // of 15: a key press that finds the buffer full is lost, as on a
   // keyboard; keys that are `fed` (text from an on-screen keyboard or a
   // paste) wait there until the program has taken what is before them.
@@ -29,22 +29,20 @@ const KorvelinPage = (() => {
   let running = false;
   let firstFrameDrawn = false;
 
-  function Deliver(kind, text, { control = false, fed = false } = {}) {
+  function Deliver(item) {
     if (!running) {
       return;
     }
-    if (kind === 1) {
-      inbox.push({ kind, text, control, fed });
-    } else {
-      // Whole characters at a time, never half of a surrogate pair.
-      const characters = Array.from(text);
-      for (let at = 0; at < characters.length; at += TextChunk) {
-        inbox.push({ kind, text: characters.slice(at, at + TextChunk).join(""), control, fed });
-      }
-    }
+    inbox.push(item);
     if (wakeProgram) {
       wakeProgram();
     }
+  }
+  function DeliverKey(key, { control = false, fed = false } = {}) {
+    Deliver({ key, control, fed });
+  }
+  function DeliverTyped(text, { fed = false } = {}) {
+    Deliver({ text, control: false, fed });
   }
 
   // Text that arrives as a whole (a paste): Enter for each line end and
@@ -52,11 +50,11 @@ const KorvelinPage = (() => {
   function DeliverText(text) {
     for (const part of text.split(/(\r\n|\r|\n|\t)/)) {
       if (part === "\t") {
-        Deliver(1, "Tab", { fed: true });
+        DeliverKey("Tab", { fed: true });
       } else if (part === "\r\n" || part === "\r" || part === "\n") {
-        Deliver(1, "Enter", { fed: true });
+        DeliverKey("Enter", { fed: true });
       } else if (part) {
-        Deliver(2, part, { fed: true });
+        DeliverTyped(part, { fed: true });
       }
     }
   }
@@ -72,65 +70,39 @@ const KorvelinPage = (() => {
       audio.resume().catch(() => {});
     }
   }
-  // A triangle of 783.99 Hz at full amplitude for 0.2 s, cut to whole
+  // A triangle of the program's tone at full amplitude, cut to whole
   // periods so that it stops where the wave crosses zero going up. Without
   // sound the screen flashes once instead.
   function Beep() {
     if (audio && audio.state === "running") {
+      const { hertz, seconds } = program.beep;
       const tone = audio.createOscillator();
       tone.type = "triangle";
-      tone.frequency.value = BeepHertz;
+      tone.frequency.value = hertz;
       tone.connect(audio.destination);
       const start = audio.currentTime;
       tone.start(start);
-      tone.stop(start + Math.floor(BeepSeconds * BeepHertz) / BeepHertz);
+      tone.stop(start + Math.floor(seconds * hertz) / hertz);
       return;
     }
     canvas.classList.add("flash");
     setTimeout(() => canvas.classList.remove("flash"), 120);
   }
 
-  // Screen readers: at each prompt, the lines that are new since the last
-  // prompt (found past any scrolling) and the prompt go into the live
-  // region; while the user types, the entry is the input's value.
-  let announced = [];
-  let prompt = null; // { row, column } where the entry starts
-  function NewLinesFrom(rows) {
-    let best = 0;
-    for (let shift = 0; shift < announced.length; ++shift) {
-      let same = 0;
-      while (same + shift < announced.length && rows[same] === announced[same + shift]) {
-        ++same;
-      }
-      best = Math.max(best, same);
-    }
-    return best;
+  // Screen readers: at each prompt, the program's new lines (ending with
+  // the prompt) go into the live region; while the user types, the entry is
+  // the input's value.
+  function Announce(text) {
+    lines.replaceChildren(
+      ...(text ? text.split("\n") : []).map((text) => {
+        const line = document.createElement("p");
+        line.textContent = text;
+        return line;
+      }),
+    );
   }
-  function ShowText(text, cursorRow, cursorColumn, reading) {
-    const rows = text.split("\n").slice(0, 25).map((row) => row.padEnd(80));
-    // A new read: the cursor left the prompt's row, or the text before the
-    // entry changed (the screen was cleared or scrolled).
-    const promptGone =
-      !prompt || cursorRow !== prompt.row || rows[prompt.row - 1].slice(0, prompt.column - 1) !== prompt.text;
-    if (reading && promptGone) {
-      prompt = { row: cursorRow, column: cursorColumn, text: rows[cursorRow - 1].slice(0, cursorColumn - 1) };
-      const fresh = rows.slice(NewLinesFrom(rows), cursorRow).filter((row) => row.trim() !== "");
-      lines.replaceChildren(
-        ...fresh.map((row) => {
-          const line = document.createElement("p");
-          line.textContent = row.trimEnd();
-          return line;
-        }),
-      );
-      announced = rows;
-    } else if (!reading) {
-      prompt = null;
-    }
-    if (!prompt) {
-      shownEntry = "";
-    } else if (cursorRow === prompt.row) {
-      shownEntry = rows[cursorRow - 1].slice(prompt.column - 1, cursorColumn - 1);
-    }
+  function ShowEntry(text) {
+    shownEntry = text;
     MirrorEntry();
   }
 
@@ -161,26 +133,36 @@ const KorvelinPage = (() => {
       ++same;
     }
     for (let i = same; i < before.length; ++i) {
-      Deliver(1, "Backspace", { fed: true });
+      DeliverKey("Backspace", { fed: true });
     }
     if (same < after.length) {
-      Deliver(2, after.slice(same).join(""), { fed: true });
+      DeliverTyped(after.slice(same).join(""), { fed: true });
     }
     given = entry.value;
   }
 
   const page = {
+    start(given) {
+      program = given;
+      const { width, height } = program.frame;
+      if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+      }
+      FitScreen();
+    },
     // Pixel rows `top` to `top` + `height` of the frame, as RGBA bytes in
     // the program's memory: the canvas copies them from there.
     draw(bytes, top, height) {
       const rows = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length);
-      context.putImageData(new ImageData(rows, FrameWidth, height), 0, top);
+      context.putImageData(new ImageData(rows, canvas.width, height), 0, top);
       if (!firstFrameDrawn) {
         firstFrameDrawn = true;
         performance.mark("first-frame"); // for bench/measure-web
       }
     },
-    showText: ShowText,
+    announce: Announce,
+    showEntry: ShowEntry,
     waitForInput(milliseconds) {
       if (inbox.length > 0) {
         return Promise.resolve();
@@ -198,13 +180,29 @@ const KorvelinPage = (() => {
         };
       });
     },
+    // Writes the oldest input with `write` and returns its kind and flags;
+    // text goes a piece of whole characters at a time (never half of a
+    // surrogate pair), the rest staying first in line.
     takeInput(write) {
-      const item = inbox.shift();
+      const { input } = program;
+      const item = inbox[0];
       if (!item) {
-        return 0;
+        return input.nothing;
       }
-      write(item.text);
-      return item.kind | (item.control ? 4 : 0) | (item.fed ? 8 : 0);
+      const flags = (item.control ? input.control : 0) | (item.fed ? input.fed : 0);
+      if (item.key !== undefined) {
+        inbox.shift();
+        write(item.key);
+        return input.keyName | flags;
+      }
+      const characters = Array.from(item.text);
+      write(characters.slice(0, input.textCharacters).join(""));
+      if (characters.length > input.textCharacters) {
+        item.text = characters.slice(input.textCharacters).join("");
+      } else {
+        inbox.shift();
+      }
+      return input.typedText | flags;
     },
     beep: Beep,
     ended() {
@@ -232,15 +230,15 @@ const KorvelinPage = (() => {
       return; // an on-screen keyboard or an IME: the text comes as an input event
     }
     if (key.length > 1) {
-      Deliver(1, key);
+      DeliverKey(key);
       if (!BrowserKeys.has(key)) {
         event.preventDefault();
       }
     } else if (event.ctrlKey) {
-      Deliver(1, key, { control: true });
+      DeliverKey(key, { control: true });
       event.preventDefault();
     } else {
-      Deliver(2, key);
+      DeliverTyped(key);
       event.preventDefault(); // no input event for the same character
     }
   }
@@ -249,7 +247,7 @@ const KorvelinPage = (() => {
     // Enter as text (some on-screen keyboards): the key, not a line break.
     if (event.inputType === "insertLineBreak" || event.inputType === "insertParagraph") {
       event.preventDefault();
-      Deliver(1, "Enter", { fed: true });
+      DeliverKey("Enter", { fed: true });
     }
   }
 
@@ -283,22 +281,25 @@ const KorvelinPage = (() => {
     return area;
   }
 
-  // The canvas in whole steps of 640 x 400 where they fit, smoothly smaller
-  // below that, centred in the seen part of the page.
+  // The canvas in whole steps of the frame's size where they fit, smoothly
+  // smaller below that, centred in the seen part of the page; once the
+  // program has given the size.
   function FitScreen() {
+    if (!program) {
+      return;
+    }
+    const { width, height } = program.frame;
     const area = VisibleArea();
-    const room = Math.min(area.width / FrameWidth, area.height / FrameHeight);
+    const room = Math.min(area.width / width, area.height / height);
     const scale = room >= 1 ? Math.floor(room) : room;
-    canvas.style.width = `${FrameWidth * scale}px`;
-    canvas.style.height = `${FrameHeight * scale}px`;
+    canvas.style.width = `${width * scale}px`;
+    canvas.style.height = `${height * scale}px`;
     main.style.top = `${area.top}px`;
     main.style.height = `${area.height}px`;
   }
 
   function Run() {
     inbox = [];
-    announced = [];
-    prompt = null;
     shownEntry = "";
     MirrorEntry();
     running = true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "korvelin/shared/beep_samples.hpp"
 #include "korvelin/shared/code_page_437.hpp"
 #include "korvelin/shared/frame_renderer.hpp"
 #include "korvelin/shared/typed_text.hpp"
@@ -15,21 +16,39 @@
 #include "textconv/utf8.hpp"
 
 // The page's side of the seam: Module.page, an object that the page hands to
-// the program when it starts it (web page script korvelin.js).
+// the program when it starts it (web page script korvelin.js). Every size,
+// code and setting the page needs is here, handed over by PageStart.
 // clang-format off
-// Pixel rows `top` to `top` + `height` of the frame, whole rows of 640.
-EM_JS(void, PageDraw, (const std::uint32_t* rgba, int top, int height), {
-    Module.page.draw(HEAPU8.subarray(rgba, rgba + 640 * height * 4), top, height);
+// Before the first frame: the frame's size, the values that PageTakeInput
+// returns, how many characters of text it takes at a time, and the beep's
+// tone.
+EM_JS(void, PageStart, (int frameWidth, int frameHeight, int nothing, int keyName, int typedText,
+                        int control, int fed, int textCharacters, double beepHertz,
+                        double beepSeconds), {
+    Module.page.start({
+        frame: { width: frameWidth, height: frameHeight },
+        input: { nothing, keyName, typedText, control, fed, textCharacters },
+        beep: { hertz: beepHertz, seconds: beepSeconds },
+    });
 });
-EM_JS(void, PageShowText, (const char* rows, int cursorRow, int cursorColumn, int reading), {
-    Module.page.showText(UTF8ToString(rows), cursorRow, cursorColumn, reading !== 0);
+// Pixel rows `top` to `top` + `height` of the frame, whole rows, as
+// `bytes` bytes R, G, B, A.
+EM_JS(void, PageDraw, (const std::uint32_t* rgba, int bytes, int top, int height), {
+    Module.page.draw(HEAPU8.subarray(rgba, rgba + bytes), top, height);
+});
+// What a screen reader is told: lines (separated by "\n") for the live
+// region, and the entry for the input.
+EM_JS(void, PageAnnounce, (const char* lines), {
+    Module.page.announce(UTF8ToString(lines));
+});
+EM_JS(void, PageShowEntry, (const char* entry), {
+    Module.page.showEntry(UTF8ToString(entry));
 });
 EM_ASYNC_JS(void, PageWaitForInput, (double milliseconds), {
     await Module.page.waitForInput(milliseconds);
 });
-// 0: nothing waiting; 1: a key name; 2: typed text, in `buffer`. 4 is added
-// when Ctrl was held with the key, 8 when the keys are to be fed to the
-// program as it takes them (a paste, an on-screen keyboard's text).
+// One input written into `buffer` as UTF-8: its kind and flags (page_input
+// below).
 EM_JS(int, PageTakeInput, (char* buffer, int size), {
     return Module.page.takeInput((text) => stringToUTF8(text, buffer, size));
 });
@@ -49,7 +68,20 @@ namespace korvelin {
 
 namespace {
 
+// What PageTakeInput returns: the kind of input in the buffer, and flags.
+namespace page_input {
+constexpr int Nothing = 0;
+constexpr int KeyName = 1;    // a browser key name ("Enter", "a")
+constexpr int TypedText = 2;  // typed or pasted text
+constexpr int Kind = 3;       // the bits of the kind
+constexpr int Control = 4;    // Ctrl was held with the key
+constexpr int Fed = 8;        // fed to the program as it takes keys (none lost)
+}  // namespace page_input
+
 constexpr int InputBufferSize = 256;
+// Text comes in pieces of whole characters that always fit the buffer: at
+// most 4 bytes of UTF-8 each, and the terminating zero.
+constexpr int TextCharactersAtATime = (InputBufferSize - 1) / 4;
 
 // A colour as the canvas's bytes R, G, B, A in memory.
 constexpr std::uint32_t CanvasPixel(Pixel pixel) {
@@ -83,28 +115,53 @@ std::chrono::steady_clock::time_point NextBlinkChange(std::chrono::steady_clock:
         static_cast<std::int64_t>((phaseEnd * 1000 + RedrawsPerSecond - 1) / RedrawsPerSecond)));
 }
 
-// The screen's rows as UTF-8 lines, trailing blanks dropped.
-std::string ScreenText(const ScreenBuffer& screen) {
-    std::string text;
-    for (int row = 1; row <= ScreenRows; ++row) {
-        std::u32string line;
-        for (int column = 1; column <= ScreenColumns; ++column) {
-            line += CodePage437ToUnicode(screen.At(row, column).character);
-        }
-        line.erase(line.find_last_not_of(U' ') + 1);
-        for (const char32_t character : line) {
-            text += textconv::EncodeUtf8(character);
-        }
-        text += '\n';
+// Characters of the screen (code page 437) as UTF-8.
+void AppendUtf8(std::string& utf8, std::string_view screenText) {
+    for (const char character : screenText) {
+        utf8 += textconv::EncodeUtf8(CodePage437ToUnicode(static_cast<std::uint8_t>(character)));
     }
-    return text;
+}
 }
 
 }  // namespace
 
-WebPlatform::WebPlatform() : pixels_(static_cast<std::size_t>(FramePixelCount)) {}
+WebPlatform::WebPlatform() : pixels_(static_cast<std::size_t>(FramePixelCount)) {
+    PageStart(FrameWidth, FrameHeight, page_input::Nothing, page_input::KeyName,
+              page_input::TypedText, page_input::Control, page_input::Fed, TextCharactersAtATime,
+              BeepFrequency, BeepSeconds);
+}
+
+void WebPlatform::AnnounceLines(std::span<const std::string_view> lines) {
+    // Prompts that passed without a wait (keys typed ahead, a paste) add
+    // their lines to those the page has not been given yet.
+    for (const std::string_view line : lines) {
+        if (!newLines_.empty()) {
+            newLines_ += '\n';
+        }
+        AppendUtf8(newLines_, line);
+    }
+    linesWaiting_ = true;
+}
+
+void WebPlatform::AnnounceEntry(std::string_view entry) {
+    entry_.clear();
+    AppendUtf8(entry_, entry);
+}
+
+void WebPlatform::TellScreenReader() {
+    if (linesWaiting_) {
+        PageAnnounce(newLines_.c_str());
+        newLines_.clear();
+        linesWaiting_ = false;
+    }
+    if (entry_ != toldEntry_) {
+        PageShowEntry(entry_.c_str());
+        toldEntry_ = entry_;
+    }
+}
 
 void WebPlatform::Show(const ScreenBuffer& screen) {
+    TellScreenReader();
     const bool blink = CursorBlinkShown(RedrawCount(std::chrono::steady_clock::now()));
     const bool screenChanged = !shown_ || !(*shown_ == screen);
     const bool blinkChanged = screen.cursorVisible && blink != shownBlink_;
@@ -138,12 +195,9 @@ void WebPlatform::Show(const ScreenBuffer& screen) {
         redraw(screen.cursorRow, screen.cursorColumn);
     }
     const auto first = static_cast<std::size_t>((firstRow - 1) * GlyphHeight * FrameWidth);
-    PageDraw(pixels_.data() + first, (firstRow - 1) * GlyphHeight,
-             (lastRow - firstRow + 1) * GlyphHeight);
-    if (screenChanged) {
-        PageShowText(ScreenText(screen).c_str(), screen.cursorRow, screen.cursorColumn,
-                     screen.cursorVisible ? 1 : 0);
-    }
+    const auto end = static_cast<std::size_t>(lastRow * GlyphHeight * FrameWidth);
+    PageDraw(pixels_.data() + first, static_cast<int>((end - first) * sizeof(pixels_[0])),
+             (firstRow - 1) * GlyphHeight, (lastRow - firstRow + 1) * GlyphHeight);
     shown_ = screen;
     shownBlink_ = blink;
 }
@@ -159,20 +213,20 @@ void WebPlatform::TakePageInput() {
         if (!fedKeys_.empty()) {
             return;
         }
-        const int kind = PageTakeInput(buffer.data(), InputBufferSize);
-        if (kind == 0) {
+        const int input = PageTakeInput(buffer.data(), InputBufferSize);
+        if (input == page_input::Nothing) {
             return;
         }
         const std::string_view text(buffer.data());
         std::vector<KeyPress> keys;
-        if ((kind & 3) == 1) {
-            if (const auto key = KeyFromWebKeyName(text, (kind & 4) != 0)) {
+        if ((input & page_input::Kind) == page_input::KeyName) {
+            if (const auto key = KeyFromWebKeyName(text, (input & page_input::Control) != 0)) {
                 keys.push_back(*key);
             }
         } else {
             keys = KeysFromTypedText(text);
         }
-        if ((kind & 8) != 0) {
+        if ((input & page_input::Fed) != 0) {
             fedKeys_.insert(fedKeys_.end(), keys.begin(), keys.end());
         } else {
             for (const KeyPress key : keys) {

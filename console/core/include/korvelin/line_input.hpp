@@ -1,7 +1,8 @@
 // Reads one reply from the keyboard: prints the prompt, echoes each accepted
 // key, checks the whole entry after every key and takes back at once a key
 // that would make it unfit for its destination, so Enter always ends the
-// read with a valid entry.
+// read with a valid entry. It tells the platform what a screen reader is
+// to hear: the new lines at each prompt, and the entry as it is typed.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,8 @@
 namespace korvelin {
 
 inline constexpr std::size_t MaxEntryLength = 255;
+
+inline namespace waiting {  // see text_screen.hpp
 
 class LineInput {
 public:
@@ -50,4 +53,5 @@ private:
     int pendingBlanks_ = 0;  // blanks a Tab has still to add
 };
 
+}  // namespace waiting
 }  // namespace korvelin

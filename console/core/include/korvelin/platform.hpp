@@ -1,11 +1,14 @@
 // The one seam between the console program and the machine it runs on:
-// key presses, waiting (while the window keeps showing the screen), the beep
-// and the end of the program. The SDL window and the terminal implement it
-// for real; tests use a scripted implementation with a virtual clock.
+// key presses, waiting (while the window keeps showing the screen), the beep,
+// what a screen reader is told, and the end of the program. The SDL window,
+// the terminal and the browser page implement it for real; tests use a
+// scripted implementation with a virtual clock.
 #pragma once
 
 #include <chrono>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "korvelin/key_codes.hpp"
 #include "korvelin/screen_buffer.hpp"
@@ -44,6 +47,17 @@ public:
 
     // Queues the beep's tone to the sound output and returns at once.
     virtual void StartBeep() = 0;
+
+    // What a screen reader is told, for a platform that has one (the browser
+    // page); the window and the terminal show the screen only and ignore it.
+    // At the start of each read: the screen's lines that are new since the
+    // last read started, blank ones left out, the prompt's line last. Each is
+    // the row's characters (code page 437), trailing blanks dropped; the
+    // views last for the call only.
+    virtual void AnnounceLines(std::span<const std::string_view> /*lines*/) {}
+    // The entry as typed so far (code page 437), after each key that edits
+    // it; empty when a read starts and when it ends.
+    virtual void AnnounceEntry(std::string_view /*entry*/) {}
 
     // Ends the program with exit status 0; the window closes.
     [[noreturn]] virtual void ExitProgram() = 0;

@@ -1,8 +1,10 @@
 // The console program's screen as the dialogue and line input see it: the
 // 80 x 25 buffer with its colours and cursor, the print operations that
-// place text and numbers, the beep and the end of the program.
+// place text and numbers, the beep, the end of the program, and what a
+// screen reader is told of the screen.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "korvelin/platform.hpp"
@@ -10,6 +12,13 @@
 #include "korvelin/screen_printing.hpp"
 
 namespace korvelin {
+
+// Everything that can be on the stack while the program waits for a key or a
+// pause (the screen, line input and the dialogue) is in this namespace: the
+// browser build suspends the program in a wait and lists it as a whole for
+// that (ASYNCIFY_ADD in console/web/CMakeLists.txt). A class that calls the
+// Platform belongs here; inline, so that it is named korvelin::X elsewhere.
+inline namespace waiting {
 
 class TextScreen {
 public:
@@ -41,6 +50,13 @@ public:
 
     void SetCursorVisible(bool visible) { state_.buffer.cursorVisible = visible; }
 
+    // Tells the platform the lines new since the last call, down to the
+    // cursor's row (Platform::AnnounceLines). The top rows that the last
+    // call told, in the same order wherever they stood then (a scroll, or a
+    // clear and the same lines printed again, moves them), are not new;
+    // every row below them is. Allocates nothing.
+    void AnnounceNewLines();
+
     // The whole printing state, for line input's copies.
     const ScreenState& State() const { return state_; }
     // Shows the cells, cursor position and pending wrap of a copy; the
@@ -51,9 +67,14 @@ public:
     bool PendingWrap() const { return state_.pendingWrap; }
     Platform& GetPlatform() { return platform_; }
 
+    using RowText = std::array<char, ScreenColumns>;
+
 private:
     Platform& platform_;
     ScreenState state_;
+    std::array<RowText, ScreenRows> told_{};  // the rows as the last call told them
+    bool toldAny_ = false;
 };
 
+}  // namespace waiting
 }  // namespace korvelin

@@ -2,13 +2,17 @@
 // and the terminal: the frame renderer's pixels go to the page's canvas,
 // keys come from the page's keyboard events into the type-ahead buffer, a
 // wait suspends the program (Asyncify) until a key, the cursor's blink or
-// the end of the wait wakes it, the beep plays through Web Audio, and the
+// the end of the wait wakes it, the beep plays through Web Audio, what a
+// screen reader is to hear goes to the page's live region and input, and the
 // end of the program tells the page.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "korvelin/platform.hpp"
@@ -24,9 +28,13 @@ public:
                                        const ScreenBuffer& screen) override;
     void Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) override;
     void StartBeep() override;
+    void AnnounceLines(std::span<const std::string_view> lines) override;
+    void AnnounceEntry(std::string_view entry) override;
     [[noreturn]] void ExitProgram() override;
 
 private:
+    // Gives the page what a screen reader is to hear and it has not had yet.
+    void TellScreenReader();
     // Draws the screen when it or the cursor's blink changed since the last
     // frame, and tells the page the new text.
     void Show(const ScreenBuffer& screen);
@@ -43,6 +51,11 @@ private:
     std::vector<std::uint32_t> pixels_;  // the frame, as the canvas's bytes R, G, B, A
     std::optional<ScreenBuffer> shown_;
     bool shownBlink_ = false;
+    // Announced lines (UTF-8, one per line) held until the page is next shown.
+    std::string newLines_;
+    bool linesWaiting_ = false;
+    std::string entry_;      // the entry as last announced, UTF-8
+    std::string toldEntry_;  // the entry as the page has it
 };
 
 }  // namespace korvelin
