@@ -121,7 +121,6 @@ void AppendUtf8(std::string& utf8, std::string_view screenText) {
         utf8 += textconv::EncodeUtf8(CodePage437ToUnicode(static_cast<std::uint8_t>(character)));
     }
 }
-}
 
 }  // namespace
 
