@@ -9,6 +9,16 @@
 # them) of the screen whose characters FILE holds, 25 lines with trailing
 # blanks dropped: every character bright white on blue ("1F"), every blank a
 # blue blank ("1?"), except the cursor's cell, which its underline makes "1F".
+#   korvelin_cursor SCREEN
+# prints "ROW COLUMN", where the screen file SCREEN leaves the cursor, from
+# $screens/sessions.tsv (the table of how each screen is reached).
+#   korvelin_prompt SCREEN
+# prints the prompt SCREEN waits at: its cursor's row up to the cursor,
+# blanks included, which an entry typed there follows.
+#   korvelin_walk SCREEN TYPE_LINE EXPECT_SCREEN
+# goes from the introduction to SCREEN by the table's keys: each screen on
+# the way in turn, its lines typed with TYPE_LINE LINE, then EXPECT_SCREEN
+# FILE waits for it.
 korvelin_keep_actual() {
     local actual=${1%.txt}-ACTUAL.txt
     cp "$2" "$actual"
@@ -28,4 +38,48 @@ korvelin_expected_attributes() {
         }
         print line
     }' "$expected"
+}
+
+korvelin_cursor() {
+    awk -F '\t' -v screen="$1" '!/^#/ && $1 == screen { print $2 " " $3; found = 1; exit }
+        END { if (!found) { print "no row for " screen " in sessions.tsv" > "/dev/stderr"; exit 1 } }' \
+        "$screens/sessions.tsv"
+}
+
+korvelin_prompt() {
+    local cursor
+    cursor=$(korvelin_cursor "$1") || return 1
+    awk -v row="${cursor% *}" -v column="${cursor#* }" 'NR == row { printf "%-*s\n", column - 1, $0 }' \
+        "$screens/$1"
+}
+
+# The rows on the way to SCREEN's first row, as "FILE<tab>KEYS": the rows
+# before it whose keys its own keys begin with, and that row.
+korvelin_steps() {
+    awk -F '\t' -v screen="$1" '!/^#/ && NF {
+            files[++n] = $1; keys[n] = $4
+            if ($1 == screen) {
+                for (i = 1; i <= n; i++) {
+                    if (substr(keys[n], 1, length(keys[i])) == keys[i]) print files[i] "\t" keys[i]
+                }
+                exit
+            }
+        }' "$screens/sessions.tsv"
+}
+
+korvelin_walk() {
+    local type_line=$2 expect=$3 typed="" step keys new
+    local -a steps
+    mapfile -t steps < <(korvelin_steps "$1")
+    [ ${#steps[@]} -gt 0 ] || { echo "no row for $1 in sessions.tsv" >&2; return 1; }
+    for step in "${steps[@]}"; do
+        keys=${step#*$'\t'}
+        new=${keys#"$typed"}
+        typed=$keys
+        while [ -n "$new" ]; do
+            "$type_line" "${new%%/*}"
+            new=${new#*/}
+        done
+        "$expect" "${step%%$'\t'*}"
+    done
 }

@@ -9,12 +9,14 @@
 #                                 unless $SOUND names another driver); a
 #                                 bell touches $work/bell
 #   kt_keys KEY...                send-keys
+#   kt_type_line TEXT             TEXT (if any), then Enter
 #   kt_program_pid                the process the terminal's shell runs now
 #   kt_pane FORMAT                display -p
 #   kt_within COMMAND...          retries a check for up to 8 seconds
-#   kt_expect_screen FILE "ROW COLUMN" [SGR]
+#   kt_expect_screen FILE ["ROW COLUMN" [SGR]]
 #                                 waits for the screen of FILE (in $screens
-#                                 unless a path), the cursor shown there and
+#                                 unless a path), the cursor shown there (as
+#                                 sessions.tsv gives it for FILE when empty) and
 #                                 every cell, blanks included, in the colours
 #                                 that SGR turns on (bright white on blue
 #                                 unless told), else fails and keeps the
@@ -54,6 +56,12 @@ kt_start() {
 }
 
 kt_keys() { tmux -L "$kt_socket" send-keys "$@"; }
+kt_type_line() {
+    if [ -n "$1" ]; then
+        kt_keys "$1"
+    fi
+    kt_keys Enter
+}
 kt_program_pid() { pgrep -n -P "$(kt_pane '#{pane_pid}')" || true; }
 kt_pane() { tmux -L "$kt_socket" display -p "$1"; }
 
@@ -82,7 +90,8 @@ kt_shows_screen() {
 }
 
 kt_expect_screen() {
-    local expected=$1 cursor=$2 colors=${3:-"[44m [97m "}
+    local expected=$1 cursor=${2:-} colors=${3:-"[44m [97m "}
+    [ -n "$cursor" ] || cursor=$(korvelin_cursor "$1") || fail "$1: no cursor for it"
     case $expected in /*) ;; *) expected=$screens/$1 ;; esac
     if ! kt_within kt_shows_screen "$expected" "$cursor" "$colors"; then
         cmp -s "$expected" "$work/text" ||

@@ -96,13 +96,13 @@ reply() {
     xdotool key --delay 40 "$@" Return
     sleep "$hold_up_pause"
 }
-at_gm_prompt() { until_screen shows_screen "$screens/gm_prompt.txt" "1 50"; }
+at_gm_prompt() { until_screen shows_screen "$screens/gm_prompt.txt" "$(korvelin_cursor gm_prompt.txt)"; }
 if ! back_to_gm_prompt at_gm_prompt; then
     read_text || true
     fail "the program no longer answers keys as it should; it showed $(korvelin_keep_actual "$screens/gm_prompt.txt" "$work/text")"
 fi
 reply 5 0 0 0
-until_screen shows_screen "$screens/results_5000.txt" "17 26" || {
+until_screen shows_screen "$screens/results_5000.txt" "$(korvelin_cursor results_5000.txt)" || {
     read_text || true
     fail "5000 after the soak does not show the expected results; it showed $(korvelin_keep_actual "$screens/results_5000.txt" "$work/text")"
 }

@@ -71,7 +71,7 @@ echo "korvelin terminal soak: SOAK_SEED=$seed, up to $key_count keys in at most 
 # --- Start ---
 kt_start 80 25
 kt_keys "$korvelin --terminal; echo \$? >$work/status" Enter
-kt_expect_screen introduction.txt "13 59"
+kt_expect_screen introduction.txt
 wt_pid=$(kt_program_pid)  # the shared libraries' checks and clean-up follow it
 
 # --- The soak ---
@@ -88,11 +88,11 @@ reply() {
     type_keys "$@" Return
     sleep "$hold_up_pause"
 }
-at_gm_prompt() { kt_within kt_shows_screen "$screens/gm_prompt.txt" "1 50" "[44m [97m "; }
+at_gm_prompt() { kt_within kt_shows_screen "$screens/gm_prompt.txt" "$(korvelin_cursor gm_prompt.txt)" "[44m [97m "; }
 back_to_gm_prompt at_gm_prompt ||
     fail "the program no longer answers keys as it should; it showed $(korvelin_keep_actual "$screens/gm_prompt.txt" "$work/text")"
 reply 5 0 0 0
-kt_expect_screen results_5000.txt "17 26"
+kt_expect_screen results_5000.txt
 
 # --- Ctrl+C ends it with status 0 ---
 kt_keys C-c

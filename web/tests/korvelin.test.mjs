@@ -8,7 +8,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 
 import { engine, launchBrowser, openPage, serveSite, siteDir } from "./browser.mjs";
-import { ExpectScreen, TypeLine } from "./korvelin_screen.mjs";
+import { ExpectScreen, TypeLine, WalkTo } from "./korvelin_screen.mjs";
 
 let site;
 let browser;
@@ -49,26 +49,17 @@ function RecordTones() {
 
 test("a whole session, a refused key, menu 4 and a new start", async () => {
   const page = await openPage(browser, pageUrl());
-  await ExpectScreen(page, "introduction.txt", "13 59");
-  await TypeLine(page, "");
-  await ExpectScreen(page, "gm_prompt.txt", "1 50");
-  await TypeLine(page, "50a00"); // the letter is refused
-  await ExpectScreen(page, "results_5000.txt", "17 26");
-  await TypeLine(page, "1");
-  await ExpectScreen(page, "x_select_prompt_5000.txt", "10 51");
-  await TypeLine(page, "5");
-  await ExpectScreen(page, "x_select_5_for_5000.txt", "15 26");
-  await TypeLine(page, "3");
-  await ExpectScreen(page, "gm_prompt.txt", "1 50");
-  await TypeLine(page, "48000");
-  await ExpectScreen(page, "results_48000.txt", "17 26");
+  await WalkTo(page, "gm_prompt.txt");
+  await TypeLine(page, "50a00"); // 5000; the letter is refused
+  await ExpectScreen(page, "results_5000.txt");
+  await WalkTo(page, "results_48000.txt", "results_5000.txt");
 
   await TypeLine(page, "4");
   await page.waitForSelector("#ended:not([hidden])", { timeout: 5000 });
   assert.match(await page.$eval("#ended", (e) => e.textContent), /Korvelin has ended/);
   await page.keyboard.press("Enter"); // the focused "Start again"
   await page.waitForSelector("#ended[hidden]", { hidden: true, timeout: 5000 });
-  await ExpectScreen(page, "introduction.txt", "13 59");
+  await ExpectScreen(page, "introduction.txt");
   await TypeLine(page, "x");
   await page.waitForSelector("#ended:not([hidden])", { timeout: 5000 });
   assert.deepEqual(page.pageErrors, []);
@@ -77,9 +68,7 @@ test("a whole session, a refused key, menu 4 and a new start", async () => {
 
 test("a Gm out of range beeps through Web Audio and asks again on the next row", async () => {
   const page = await openPage(browser, pageUrl(), { beforeLoad: RecordTones });
-  await ExpectScreen(page, "introduction.txt", "13 59");
-  await TypeLine(page, "");
-  await ExpectScreen(page, "gm_prompt.txt", "1 50");
+  await WalkTo(page, "gm_prompt.txt");
   assert.deepEqual(await page.evaluate(() => window.tones), [], "no tone before the beep");
   // The key press unlocked the sound; opening the sound device can take
   // Firefox a few seconds on a loaded machine (the page flashes until then).
@@ -87,7 +76,7 @@ test("a Gm out of range beeps through Web Audio and asks again on the next row",
     timeout: 30000,
   });
   await TypeLine(page, "374");
-  await ExpectScreen(page, "gm_rejected_374.txt", "2 50");
+  await ExpectScreen(page, "gm_rejected_374.txt");
   const tones = await page.evaluate(() => window.tones);
   assert.equal(tones.length, 1);
   assert.equal(tones[0].type, "triangle");
@@ -111,10 +100,7 @@ test("without sound the beep flashes the screen once, and the dialogue goes on",
       }).observe(document, { subtree: true, attributeFilter: ["class"] });
     },
   });
-  await ExpectScreen(page, "introduction.txt", "13 59");
-  await TypeLine(page, "");
-  await TypeLine(page, "374");
-  await ExpectScreen(page, "gm_rejected_374.txt", "2 50");
+  await WalkTo(page, "gm_rejected_374.txt");
   assert.equal(await page.evaluate(() => window.flashes), 1);
   await TypeLine(page, "5000");
   await page.waitForFunction(() => document.getElementById("lines").textContent.includes("ACTION MENU"));
@@ -126,7 +112,7 @@ test("a phone in landscape: a tap brings up the keyboard, typed text arrives wit
   const page = await openPage(browser, pageUrl(), {
     viewport: { width: 740, height: 360, isMobile: true, hasTouch: true, isLandscape: true, deviceScaleFactor: 3 },
   });
-  await ExpectScreen(page, "introduction.txt", "13 59");
+  await ExpectScreen(page, "introduction.txt");
   await page.$eval("#entry", (input) => input.blur());
   await page.tap("#screen");
   assert.equal(await page.evaluate(() => document.activeElement.id), "entry", "the tap focuses the input");
@@ -136,12 +122,12 @@ test("a phone in landscape: a tap brings up the keyboard, typed text arrives wit
   assert.equal(box.height, 360);
 
   await page.keyboard.press("Enter");
-  await ExpectScreen(page, "gm_prompt.txt", "1 50");
+  await ExpectScreen(page, "gm_prompt.txt");
   for (const character of "5000") {
     await page.keyboard.sendCharacter(character); // text input, no keydown
   }
   await page.keyboard.press("Enter");
-  await ExpectScreen(page, "results_5000.txt", "17 26");
+  await ExpectScreen(page, "results_5000.txt");
   await page.close();
 });
 
@@ -178,9 +164,7 @@ test("installable, and offline after one visit: the page reloads and runs with t
     }
     await ownSite.close();
     await page.reload({ waitUntil: "load" });
-    await ExpectScreen(page, "introduction.txt", "13 59");
-    await TypeLine(page, "");
-    await ExpectScreen(page, "gm_prompt.txt", "1 50");
+    await WalkTo(page, "gm_prompt.txt");
   } finally {
     await ownBrowser.close();
     await ownSite.close();
@@ -189,20 +173,16 @@ test("installable, and offline after one visit: the page reloads and runs with t
 
 test("the single file runs opened from disk", async () => {
   const page = await openPage(browser, pathToFileURL(path.join(siteDir, "korvelin.html")).href);
-  await ExpectScreen(page, "introduction.txt", "13 59");
-  await TypeLine(page, "");
-  await ExpectScreen(page, "gm_prompt.txt", "1 50");
-  await TypeLine(page, "5000");
-  await ExpectScreen(page, "results_5000.txt", "17 26");
+  await WalkTo(page, "results_5000.txt");
   assert.deepEqual(page.pageErrors, []);
   await page.close();
 });
 
 test("a screen reader finds the live region with the new lines and the prompt, and the entry", async () => {
   const page = await openPage(browser, pageUrl());
-  await ExpectScreen(page, "introduction.txt", "13 59");
+  await ExpectScreen(page, "introduction.txt");
   await TypeLine(page, "");
-  await ExpectScreen(page, "gm_prompt.txt", "1 50");
+  await ExpectScreen(page, "gm_prompt.txt");
   await page.keyboard.type("50");
   await page.waitForFunction(() => document.getElementById("entry").value === "50", { timeout: 5000 });
   // The log's text and the input, as the accessibility tree gives them
@@ -243,7 +223,7 @@ test("a screen reader finds the live region with the new lines and the prompt, a
 
   // After the entry: the new lines, the blank ones left out, and the prompt.
   await TypeLine(page, "00");
-  await ExpectScreen(page, "results_5000.txt", "17 26");
+  await ExpectScreen(page, "results_5000.txt");
   seen = await accessible();
   const lines = seen.logText.split("\n");
   assert.equal(lines[0], "*ENTER FACTORY-FRESH TUBE Gm (375-48,000 uMHOs)  5000");

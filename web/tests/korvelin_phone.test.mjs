@@ -8,6 +8,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import { launchBrowser, openPage, serveSite } from "./browser.mjs";
+import { PromptOf } from "./korvelin_screen.mjs";
 
 const engine = process.env.BROWSER_ENGINE ?? "chromium";
 const needsCdp = (what) => ({ skip: engine !== "chromium" && `needs CDP (${what})` });
@@ -27,9 +28,10 @@ after(async () => {
 const pageUrl = () => `${site.url}korvelin/`;
 const Phone = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
 
-const ContinuePrompt = "*PRESS <RET> TO CONTINUE OR ENTER <X> TO EXIT TO WINDOWS";
-const GmPrompt = "*ENTER FACTORY-FRESH TUBE Gm (375-48,000 uMHOs)";
-const MenuPrompt = "*ENTER <1-4> FROM ABOVE";
+// The prompts of the expected screens, as the live region gives them.
+const ContinuePrompt = (await PromptOf("introduction.txt")).trimEnd();
+const GmPrompt = await PromptOf("gm_prompt.txt");
+const MenuPrompt = (await PromptOf("results_5000.txt")).trimEnd();
 
 // Waits until the live region's lines include every one of `texts`.
 async function WaitForLines(page, ...texts) {
@@ -62,7 +64,7 @@ async function OpenAtGmPrompt(options) {
   const page = await openPage(browser, pageUrl(), options);
   await WaitForLines(page, ContinuePrompt);
   await page.keyboard.press("Enter");
-  await WaitForLines(page, GmPrompt);
+  await WaitForLines(page, GmPrompt.trimEnd());
   return page;
 }
 
@@ -93,7 +95,7 @@ test("a composed entry arrives once", composing, async (t) => {
     await Compose(devTools, ["5", "50", "500", "5000"].map((text) => ({ text })), "5000");
     await WaitForEntry(page, "5000");
     await page.keyboard.press("Enter");
-    await WaitForLines(page, `${GmPrompt}  5000`, "**FACTORY-FRESH TUBE Gm =  5000", MenuPrompt);
+    await WaitForLines(page, `${GmPrompt}5000`, "**FACTORY-FRESH TUBE Gm =  5000", MenuPrompt);
     assert.deepEqual(page.pageErrors, []);
     await page.close();
   });
@@ -303,7 +305,7 @@ test("one heading and all content in main; with less motion the beep frames the 
   await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
   await WaitForLines(page, ContinuePrompt);
   await page.keyboard.press("Enter");
-  await WaitForLines(page, GmPrompt);
+  await WaitForLines(page, GmPrompt.trimEnd());
   await page.keyboard.type("374");
   await page.keyboard.press("Enter");
   await page.waitForFunction(() => window.flashStyles.length > 0, { timeout: 15000 });

@@ -1,15 +1,49 @@
 // Reads Korvelin's canvas back into the 80 x 25 characters, colours and
 // cursor it shows, with the screen reader of the window's tests (built for
 // node), and compares them with the expected screen files that the window's
-// and the terminal's tests use.
+// and the terminal's tests use, reached by the keys that sessions.tsv
+// beside them gives.
 import { execFile } from "node:child_process";
 import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { promisify } from "node:util";
 
+import { ReadTable } from "./tables.mjs";
+
 const reader = process.env.KORVELIN_SCREEN_READER;
 const screens = process.env.KORVELIN_SCREENS;
+
+// The rows of sessions.tsv: a screen file, where it leaves the cursor
+// ("ROW COLUMN"), and the keys typed from the start to reach it ("/" for
+// each Enter). Read when first needed.
+let sessions;
+function Sessions() {
+  sessions ??= ReadTable(path.join(screens, "sessions.tsv"), 4).map(([file, row, column, keys]) => ({
+    file,
+    cursor: `${row} ${column}`,
+    keys,
+  }));
+  return sessions;
+}
+
+function SessionRow(name) {
+  const row = Sessions().find((session) => session.file === name);
+  if (!row) {
+    throw new Error(`no row for ${name} in sessions.tsv`);
+  }
+  return row;
+}
+
+// Where the screen file `name` leaves the cursor, as "ROW COLUMN".
+export const CursorOf = (name) => SessionRow(name).cursor;
+
+// The prompt the screen `name` waits at: its cursor's row up to the
+// cursor, blanks included, which an entry typed there follows.
+export async function PromptOf(name) {
+  const [row, column] = CursorOf(name).split(" ").map(Number);
+  return (await ExpectedScreen(name))[row - 1].padEnd(column - 1);
+}
 
 // Pictures of the canvas's 640 x 400 pixels as binary PPM files: a burst
 // of five, 80 ms apart, so that the cursor's blink (about a quarter second
@@ -100,10 +134,10 @@ function ExpectedAttributes(lines, cursor) {
 
 // Waits (up to 30 s, for a loaded machine) until the canvas shows the
 // screen of the file `name` (or the given lines) with the cursor at "ROW
-// COLUMN"; the cursor blinks,
-// so the canvas is read again until it is seen. Throws with the last
+// COLUMN" (for a file, where sessions.tsv has it unless given); the cursor
+// blinks, so the canvas is read again until it is seen. Throws with the last
 // reading when it never does.
-export async function ExpectScreen(page, name, cursor, timeout = 30000) {
+export async function ExpectScreen(page, name, cursor = CursorOf(name), timeout = 30000) {
   const lines = Array.isArray(name) ? name : await ExpectedScreen(name);
   const attributes = ExpectedAttributes(lines, cursor);
   const deadline = Date.now() + timeout;
@@ -132,4 +166,22 @@ export async function TypeLine(page, text) {
     await page.keyboard.type(text, { delay: 10 });
   }
   await page.keyboard.press("Enter");
+}
+
+// Goes to the screen `name` by the keys of sessions.tsv: from the
+// introduction, or from the screen `from` already shown, each screen on the
+// way in turn, its lines typed with TypeLine, then awaited.
+export async function WalkTo(page, name, from) {
+  const target = SessionRow(name);
+  let typed = from ? SessionRow(from).keys : "";
+  const steps = Sessions()
+    .slice(0, Sessions().indexOf(target) + 1)
+    .filter((step) => target.keys.startsWith(step.keys) && (!from || step.keys.length > typed.length));
+  for (const step of steps) {
+    for (const line of step.keys.slice(typed.length).split("/").slice(0, -1)) {
+      await TypeLine(page, line);
+    }
+    typed = step.keys;
+    await ExpectScreen(page, step.file);
+  }
 }

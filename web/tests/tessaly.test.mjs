@@ -7,16 +7,7 @@ import {after, before, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 
 import {engine, launchBrowser, openPage, serveSite, siteDir} from './browser.mjs';
-
-const readOuts = [
-    'txt_XSwSet',
-    'txt_SigSwSet',
-    'txt_MtrFsGm',
-    'txt_FsMtrFfTube',
-    'txt_Retma65',
-    'txt_MtrRejVal',
-    'txt_MtrUMhoMult',
-];
+import {readOutFor, readOuts, readOutsFor, refusals, workedExamples} from './tessaly_tables.mjs';
 
 let server;
 let browser;
@@ -100,12 +91,7 @@ test(
     'the worked examples fill the seven read-outs, by Enter at start-up and then by START',
     async () => {
         const page = await openForm();
-        const examples = [
-            ['5000', ['4', '8', '6,000', '83', '3,250', '1,625', '2.0000']],
-            ['1000', ['5', '2', '1,200', '83', '650', '1,625', '0.4000']],
-            ['48000', ['0.5', '8', '48,000', '100', '31,200', '1,950', '16.0000']],
-        ];
-        for (const [index, [entry, expected]] of examples.entries()) {
+        for (const [index, {entry, expected}] of workedExamples.entries()) {
             await typeInto(page, 'txt_FfTubeGm', entry);
             // Enter clicks START only until START has made TRUE GM CALC the default.
             if (index === 0) {
@@ -114,7 +100,7 @@ test(
                 await page.click('#btn_Start');
             }
             const form = await shown(page);
-            assert.deepEqual(texts(form, readOuts), expected, entry);
+            assert.deepEqual(texts(form, readOuts), expected, `"${entry}"`);
             assert.ok(
                 readOuts.every((name) => form.boxes[name].armed && form.boxes[name].readOnly));
             assert.equal(form.focus, 'txt_PropUMhos');
@@ -169,7 +155,7 @@ test('a typed reading holds START and the arrows until TRUE GM CALC converts it'
     await page.click('#VScroll1 .up');
     assert.equal(await dismissMessage(page), '*Must Click TRUE GM CALC.');
     let form = await shown(page);
-    assert.deepEqual(texts(form, readOuts), ['4', '8', '6,000', '83', '3,250', '1,625', '2.0000']);
+    assert.deepEqual(texts(form, readOuts), readOutsFor('5000'));
     assert.equal(form.boxes.txt_PropUMhos.text, '1500');
     assert.equal(form.focus, 'txt_PropUMhos', 'the focus comes back from the message');
 
@@ -183,35 +169,32 @@ test('a typed reading holds START and the arrows until TRUE GM CALC converts it'
 });
 
 test('refused entries answer with their message, then empty the box or leave it', async () => {
-    const page = await openForm();
-    await typeInto(page, 'txt_FfTubeGm', '5000');
-    await page.keyboard.press('Enter');
-    const gmRange = '*Factory-Fresh Tube Gm input must be 375-48,000.';
-    const gmNumeric = 'Factory Fresh Tube Gm input must be numeric only.';
-    const readingRange = '*Proportional uMHos input must be 1-3,000).';
-    const readingNumeric = 'Proportional uMhos input must be numeric only.';
-    // Box, text typed, button, message, text left in the box. The entries go
-    // first: a reading typed into its box holds START.
-    const cases = [
-        ['txt_FfTubeGm', '374', 'btn_Start', gmRange, ''],
-        ['txt_FfTubeGm', '48001', 'btn_Start', gmRange, ''],
-        ['txt_FfTubeGm', '5,000', 'btn_Start', gmNumeric, ''],
-        ['txt_FfTubeGm', 'abc', 'btn_Start', gmNumeric, ''],
-        ['txt_FfTubeGm', '', 'btn_Start', gmRange, ''],
-        ['txt_PropUMhos', '0', 'btn_GmCalc', readingRange, '0'],
-        ['txt_PropUMhos', '3001', 'btn_GmCalc', readingRange, '3001'],
-        ['txt_PropUMhos', '1,500', 'btn_GmCalc', readingNumeric, ''],
-        ['txt_PropUMhos', '.', 'btn_GmCalc', readingNumeric, ''],
-    ];
-    for (const [box, text, button, message, left] of cases) {
-        await typeInto(page, box, text);
-        await page.click(`#${button}`);
-        assert.equal(await dismissMessage(page), message, `${box} "${text}"`);
-        const form = await shown(page);
-        assert.equal(form.boxes[box].text, left, `${box} "${text}"`);
-        assert.deepEqual(
-            texts(form, readOuts), ['4', '8', '6,000', '83', '3,250', '1,625', '2.0000']);
-        assert.equal(form.boxes.txt_TrueGm.text, '');
+    // In each locale of the table, with the number symbols of the browser's
+    // language. The entries go first: a reading typed into its box holds
+    // START.
+    const locales = [...new Set(refusals.map((refusal) => refusal.locale))];
+    for (const locale of locales) {
+        const page = await browser.newPage();
+        await page.emulateLocale(locale.replace('_', '-'));
+        await page.goto(formUrl());
+        await waitForForm(page);
+        await typeInto(page, 'txt_FfTubeGm', '5000');
+        await page.keyboard.press('Enter');
+        const lastTube = texts(await shown(page), readOuts);
+        const cases = refusals.filter((refusal) => refusal.locale === locale)
+                          .sort((a, b) => (a.box === 'txt_FfTubeGm' ? 0 : 1) -
+                                    (b.box === 'txt_FfTubeGm' ? 0 : 1));
+        for (const {box, text, message, left} of cases) {
+            const what = `${locale} ${box} "${text}"`;
+            await typeInto(page, box, text);
+            await page.click(`#${box === 'txt_FfTubeGm' ? 'btn_Start' : 'btn_GmCalc'}`);
+            assert.equal(await dismissMessage(page), message, what);
+            const form = await shown(page);
+            assert.equal(form.boxes[box].text, left, what);
+            assert.deepEqual(texts(form, readOuts), lastTube, what);
+            assert.equal(form.boxes.txt_TrueGm.text, '', what);
+        }
+        await page.close();
     }
 });
 
@@ -428,7 +411,7 @@ test('a phone in landscape shows the whole form and takes taps and typed text', 
     await page.tap('#txt_FfTubeGm');
     await page.keyboard.sendCharacter('5000');  // an on-screen keyboard's text
     await page.tap('#btn_Start');
-    assert.equal((await shown(page)).boxes.txt_MtrFsGm.text, '6,000');
+    assert.equal((await shown(page)).boxes.txt_MtrFsGm.text, readOutFor('5000', 'txt_MtrFsGm'));
 });
 
 test('the form is on the screen before its program runs, and what is done meanwhile waits for it',
@@ -461,8 +444,7 @@ test('the form is on the screen before its program runs, and what is done meanwh
          await loaded;
          await page.evaluate(() => TessalyPage.ready);
          const form = await shown(page);
-         assert.deepEqual(
-             texts(form, readOuts), ['4', '8', '6,000', '83', '3,250', '1,625', '2.0000']);
+         assert.deepEqual(texts(form, readOuts), readOutsFor('5000'));
          assert.equal(form.focus, 'txt_PropUMhos');
          await context.close();
      });
@@ -474,7 +456,7 @@ async function runOneTube(page) {
     await page.keyboard.type('1500');
     await page.keyboard.press('Enter');
     const form = await shown(page);
-    assert.deepEqual([form.boxes.txt_MtrFsGm.text, form.boxes.txt_TrueGm.text], ['6,000', '3,000']);
+    assert.deepEqual([form.boxes.txt_MtrFsGm.text, form.boxes.txt_TrueGm.text], [readOutFor('5000', 'txt_MtrFsGm'), '3,000']);
 }
 
 test('after one visit the page works offline, with the server stopped', async () => {

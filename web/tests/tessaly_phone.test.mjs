@@ -9,6 +9,7 @@ import path from 'node:path';
 import {after, before, test} from 'node:test';
 
 import {launchBrowser, openPage, serveSite} from './browser.mjs';
+import {readOutFor} from './tessaly_tables.mjs';
 
 const engine = process.env.BROWSER_ENGINE ?? 'chromium';
 const axeSource = fs.readFileSync(
@@ -90,7 +91,7 @@ test('upright on a phone the form is readable, scrolls into reach and works by t
     await page.tap('#txt_FfTubeGm');
     await page.keyboard.sendCharacter('5000');
     await page.tap('#btn_Start');
-    assert.equal(await readOut(page, 'txt_MtrFsGm'), '6,000');
+    assert.equal(await readOut(page, 'txt_MtrFsGm'), readOutFor('5000', 'txt_MtrFsGm'));
     const setting = await readOut(page, 'txt_XSwSet');
     await page.tap('#VScroll1 .down');
     assert.notEqual(await readOut(page, 'txt_XSwSet'), setting, 'a tap on an arrow steps X Select');

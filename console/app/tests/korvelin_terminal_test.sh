@@ -95,7 +95,7 @@ cursor_shapes() {
     grep -ao $'\e\\[[0-9]* q' "$work/raw" 2>/dev/null | tr -d '\033' | tr '\n' ' ' || true
 }
 
-gm_prompt='*ENTER FACTORY-FRESH TUBE Gm (375-48,000 uMHOs)  '
+gm_prompt=$(korvelin_prompt gm_prompt.txt)
 
 case $scenario in
 session)
@@ -108,19 +108,8 @@ session)
             sgr="[1m [37m [44m "
         fi
         run_korvelin
-        kt_expect_screen introduction.txt "13 59" "$sgr"
-        kt_keys Enter
-        kt_expect_screen gm_prompt.txt "1 50" "$sgr"
-        kt_keys 5000 Enter
-        kt_expect_screen results_5000.txt "17 26" "$sgr"
-        kt_keys 1 Enter
-        kt_expect_screen x_select_prompt_5000.txt "10 51" "$sgr"
-        kt_keys 5 Enter
-        kt_expect_screen x_select_5_for_5000.txt "15 26" "$sgr"
-        kt_keys 3 Enter
-        kt_expect_screen gm_prompt.txt "1 50" "$sgr"
-        kt_keys 48000 Enter
-        kt_expect_screen results_48000.txt "17 26" "$sgr"
+        expect_in_colors() { kt_expect_screen "$1" "" "$sgr"; }
+        korvelin_walk results_48000.txt kt_type_line expect_in_colors
         kt_keys 4 Enter
         expect_ended "menu choice 4 in $colors colours"
         tmux -L "$kt_socket" kill-server
@@ -129,15 +118,13 @@ session)
 bell)
     SOUND=none kt_start 80 25  # no sound device opens
     run_korvelin
-    kt_expect_screen introduction.txt "13 59"
-    kt_keys Enter
-    kt_expect_screen gm_prompt.txt "1 50"
+    korvelin_walk gm_prompt.txt kt_type_line kt_expect_screen
     # Refused: a letter, a second point, a cursor key, Delete and F1 change
     # nothing.
     kt_keys 3 a 7 . 5 . Left Delete F1
     kt_expect_screen "$(screen_file entry.txt "${gm_prompt}37.5")" "1 54"
     kt_keys BSpace BSpace BSpace BSpace 374 Enter
-    kt_expect_screen gm_rejected_374.txt "2 50"
+    kt_expect_screen gm_rejected_374.txt
     kt_within test -e "$work/bell" || fail "no bell rang for the Gm out of range"
     kt_keys 4 Escape  # Esc is refused at a number prompt
     kt_expect_screen "$(screen_file refused_escape.txt "${gm_prompt}374" "${gm_prompt}4")" "2 51"
@@ -153,7 +140,7 @@ small)
     expect_size_message 40 10 "Korvelin needs a terminal of at least" "80 x 25; this one is 40 x 10."
     expect_size_message 20 5 "Korvelin needs a" "terminal of at least" "80 x 25; this one is" "20 x 5."
     tmux -L "$kt_socket" resize-window -x 80 -y 25
-    kt_expect_screen gm_prompt.txt "1 50"
+    kt_expect_screen gm_prompt.txt
     # Larger: the screen stays top-left, nothing beside or below it.
     tmux -L "$kt_socket" resize-window -x 100 -y 30
     larger() {
@@ -169,13 +156,13 @@ small)
 endings)
     kt_start 80 25
     run_korvelin
-    kt_expect_screen introduction.txt "13 59"
+    kt_expect_screen introduction.txt
     kt_keys C-c
     expect_ended "Ctrl+C"
 
     for signal in HUP TERM; do
         run_korvelin
-        kt_expect_screen introduction.txt "13 59"
+        kt_expect_screen introduction.txt
         kt_keys Enter 50
         kt_expect_screen "$(screen_file gm_50.txt "${gm_prompt}50")" "1 52"
         kill -"$signal" "$(kt_program_pid)"
@@ -186,7 +173,7 @@ endings)
     # with the entry typed before the suspension.
     kt_keys "clear; echo BEFORE-KORVELIN; stty -g >$work/modes-before" Enter
     kt_keys "$korvelin --terminal" Enter
-    kt_expect_screen introduction.txt "13 59"
+    kt_expect_screen introduction.txt
     kt_keys Enter 12
     kt_expect_screen "$(screen_file gm_12.txt "${gm_prompt}12")" "1 52"
     kt_keys C-z
@@ -204,7 +191,7 @@ endings)
     # reaped it, and look alive to kill -0 meanwhile.
     rm -f "$work/status"
     kt_keys "clear; (trap '' HUP; $korvelin --terminal; echo \$? >$work/status)" Enter
-    kt_expect_screen introduction.txt "13 59"
+    kt_expect_screen introduction.txt
     pid=$(pgrep -n -P "$(kt_program_pid)" || true)  # korvelin, in the subshell
     tmux -L "$kt_socket" kill-server
     if ! kt_within test -s "$work/status"; then
@@ -247,20 +234,18 @@ locale)
     kt_start 80 25
     # Under UTF-8 the same key is typed (at a text prompt) as any other.
     run_korvelin
-    kt_expect_screen introduction.txt "13 59"
+    kt_expect_screen introduction.txt
     kt_keys -l 'é'
     kt_within sh -c "tmux -L $kt_socket capture-pane -p | sed -n 13p | grep -q 'é\$'" ||
         fail "é typed under UTF-8 is not shown at the prompt"
     kt_keys C-c
     expect_ended "Ctrl+C under UTF-8"
     kt_keys "clear; echo BEFORE-KORVELIN; stty -g >$work/modes-before; LANG=C LC_ALL=C $korvelin --terminal; echo \$? >$work/status; stty -g >$work/modes-after" Enter
-    kt_expect_screen introduction.txt "13 59"
-    kt_keys Enter
-    kt_expect_screen gm_prompt.txt "1 50"
+    korvelin_walk gm_prompt.txt kt_type_line kt_expect_screen
     kt_keys -l 'é5000'  # one burst: two bytes the C locale cannot read, then the digits
     kt_expect_screen "$(screen_file gm_5000.txt "${gm_prompt}5000")" "1 54"
     kt_keys Enter
-    kt_expect_screen results_5000.txt "17 26"
+    kt_expect_screen results_5000.txt
     kt_keys 4 Enter
     expect_ended "menu choice 4 under LANG=C"
     ;;
@@ -269,11 +254,11 @@ cursor_shape)
     tmux -L "$kt_socket" pipe-pane -o "cat >>$work/raw"
     kt_keys "clear; echo BEFORE-KORVELIN; stty -g >$work/modes-before" Enter
     kt_keys "$korvelin --terminal" Enter
-    kt_expect_screen introduction.txt "13 59"
+    kt_expect_screen introduction.txt
     kt_keys C-z
     kt_within sh -c "tmux -L $kt_socket capture-pane -p | grep -q Stopped" || fail "Ctrl+Z did not stop korvelin"
     kt_keys "fg; echo \$? >$work/status; stty -g >$work/modes-after" Enter
-    kt_expect_screen introduction.txt "13 59"
+    kt_expect_screen introduction.txt
     kt_keys C-c
     expect_ended "Ctrl+C"
     # tmux-256color: Ss is "Esc [ n q" (3: blinking underline), Se "Esc [ 2 q".
@@ -286,7 +271,7 @@ cursor_shape)
     rm -f "$work/raw"
     tmux -L "$kt_socket" pipe-pane -o "cat >>$work/raw"
     run_korvelin
-    kt_expect_screen introduction.txt "13 59" "[1m [37m [44m "
+    kt_expect_screen introduction.txt "" "[1m [37m [44m "
     kt_keys C-c
     expect_ended "Ctrl+C without Ss"
     [ -z "$(cursor_shapes)" ] || fail "a terminal without Ss was asked for a shape: $(cursor_shapes)"

@@ -7,8 +7,9 @@
 #   korvelin_window_test.sh SCENARIO KORVELIN SCREEN_READER CLOSE_WINDOW SCREENS_DIR
 #
 # Scenarios:
-#   session          a whole session: continue, 5000, X Select 5, another run
-#                    with 48000, leave through the menu (status 0)
+#   session          a whole session by the keys of tests/screens/sessions.tsv:
+#                    continue, 5000, X Select 5, another run with 48000, then
+#                    leave through the menu (status 0)
 #   close            closing the window at the continue prompt and in the
 #                    middle of a Gm entry ends the program with status 0
 #   rejected_gm      a Gm below range beeps (SDL's disk audio gets a loud
@@ -96,9 +97,11 @@ shows_screen() {
         cmp -s "$work/expected_attributes" "$work/attributes"
 }
 
-# expect_screen FILE "ROW COLUMN": waits for the screen of shows_screen.
+# expect_screen FILE ["ROW COLUMN"]: waits for the screen of shows_screen;
+# without a cursor, the one tests/screens/sessions.tsv gives FILE.
 expect_screen() {
-    local expected=$1 cursor=$2
+    local expected=$1 cursor=${2:-}
+    [ -n "$cursor" ] || cursor=$(korvelin_cursor "$1") || fail "$1: no cursor for it"
     rm -f "$work/attributes" "$work/cursor_seen"
     case $expected in /*) ;; *) expected=$screens/$1 ;; esac
     if ! until_screen shows_screen "$expected" "$cursor"; then
@@ -126,34 +129,20 @@ export SDL_AUDIODRIVER=dummy
 case $scenario in
 session)
     start_korvelin
-    expect_screen introduction.txt "13 59"
-    type_line ""
-    expect_screen gm_prompt.txt "1 50"
-    type_line 5000
-    expect_screen results_5000.txt "17 26"
-    type_line 1
-    expect_screen x_select_prompt_5000.txt "10 51"
-    type_line 5
-    expect_screen x_select_5_for_5000.txt "15 26"
-    type_line 3
-    expect_screen gm_prompt.txt "1 50"
-    type_line 48000
-    expect_screen results_48000.txt "17 26"
+    korvelin_walk results_48000.txt type_line expect_screen
     type_line 4
     wt_expect_exit "menu choice 4"
     ;;
 close)
     start_korvelin
-    expect_screen introduction.txt "13 59"
+    expect_screen introduction.txt
     "$close_window" "$window" || fail "could not ask the window to close"
     wt_expect_exit "closed at the continue prompt"
 
     start_korvelin
-    expect_screen introduction.txt "13 59"
-    type_line ""
-    expect_screen gm_prompt.txt "1 50"
+    korvelin_walk gm_prompt.txt type_line expect_screen
     xdotool type --delay 30 50
-    echo "*ENTER FACTORY-FRESH TUBE Gm (375-48,000 uMHOs)  50" >"$work/gm_entry_50.txt"
+    echo "$(korvelin_prompt gm_prompt.txt)50" >"$work/gm_entry_50.txt"
     for _ in $(seq 24); do echo; done >>"$work/gm_entry_50.txt"
     expect_screen "$work/gm_entry_50.txt" "1 52"
     "$close_window" "$window" || fail "could not ask the window to close"
@@ -163,12 +152,10 @@ rejected_gm)
     # SDL's disk driver writes the sound output, silence included, to a file.
     sound=$work/sound.raw
     start_korvelin SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound"
-    expect_screen introduction.txt "13 59"
-    type_line ""
-    expect_screen gm_prompt.txt "1 50"
+    korvelin_walk gm_prompt.txt type_line expect_screen
     [ "$(tr -d '\000' <"$sound" | head -c 1 | wc -c)" = 0 ] || fail "sound before any beep"
     type_line 374
-    expect_screen gm_rejected_374.txt "2 50"
+    expect_screen gm_rejected_374.txt
     # The beep: 16-bit samples reaching full amplitude (a quiet or missing
     # tone fails). Polled, since the driver writes at the pace of playing.
     loudest() {
@@ -194,9 +181,7 @@ scaled)
             fail "scale $scale: the window is not $((640 * scale)) x $((400 * scale)): $(grep -E 'Width|Height' "$work/info")"
         xprop -id "$window" WM_NORMAL_HINTS | grep -q "maximum size: $((640 * scale)) by $((400 * scale))" ||
             fail "scale $scale: the window can be resized"
-        expect_screen introduction.txt "13 59"
-        type_line ""
-        expect_screen gm_prompt.txt "1 50"
+        korvelin_walk gm_prompt.txt type_line expect_screen
         "$close_window" "$window" || fail "could not ask the window to close"
         wt_expect_exit "closed at scale $scale"
     done

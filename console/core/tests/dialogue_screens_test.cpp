@@ -1,15 +1,18 @@
-// The expected screens that the window, terminal and soak tests share
-// (tests/screens), run here on the scripted platform: a wrong row shows up
-// without a display. Each file is 25 lines, the characters of one row each
-// with trailing blanks dropped. On a mismatch the screen shown is written
-// beside the expected file as NAME-ACTUAL.txt (git ignores it) and kept.
+// The expected screens that the window, terminal, page and soak tests share
+// (tests/screens), reached by the keys of its sessions.tsv on the scripted
+// platform: a wrong row of either shows up without a display. Each file is 25 lines, the characters
+// of one row each with trailing blanks dropped. On a mismatch the screen shown is written beside
+// the expected file as NAME-ACTUAL.txt (git ignores it) and kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "dialogue_session.hpp"
 
@@ -23,24 +26,38 @@ using test_support::RowText;
 const fs::path Screens = KORVELIN_SCREENS_DIR;
 const std::string ActualSuffix = "-ACTUAL.txt";
 
-// The keys typed to reach each screen, as the window tests type them, and
-// where the screen leaves the cursor.
+// A row of sessions.tsv: a screen, where it leaves the cursor, and the
+// keys typed from the start to reach it ("/" for each Enter).
 struct ScreenCase {
     std::string file;
+    int cursorRow = 0;
+    int cursorColumn = 0;
     std::string keys;
-    int cursorRow;
-    int cursorColumn;
 };
 
-const ScreenCase ScreenCases[] = {
-    {"introduction.txt", "", 13, 59},
-    {"gm_prompt.txt", "\r", 1, 50},
-    {"gm_rejected_374.txt", "\r374\r", 2, 50},
-    {"results_5000.txt", "\r5000\r", 17, 26},
-    {"x_select_prompt_5000.txt", "\r5000\r1\r", 10, 51},
-    {"x_select_5_for_5000.txt", "\r5000\r1\r5\r", 15, 26},
-    {"results_48000.txt", "\r5000\r1\r5\r3\r48000\r", 17, 26},
-};
+// The rows of the table that every test typing the dialogue reads: one a
+// line, fields separated by tabs, "#" lines comments.
+std::vector<ScreenCase> ScreenCases() {
+    std::vector<ScreenCase> cases;
+    std::ifstream table(Screens / "sessions.tsv");
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line.starts_with('#')) {
+            continue;
+        }
+        std::istringstream fields(line);
+        ScreenCase c;
+        std::string row;
+        std::string column;
+        std::getline(fields, c.file, '\t');
+        std::getline(fields, row, '\t');
+        std::getline(fields, column, '\t');
+        std::getline(fields, c.keys, '\t');
+        c.cursorRow = std::stoi(row);
+        c.cursorColumn = std::stoi(column);
+        cases.push_back(c);
+    }
+    return cases;
+}
 
 // The screen's characters in the files' format.
 std::string ScreenText(const ScreenBuffer& screen) {
@@ -71,9 +88,13 @@ void ExpectScreenText(const std::string& file, const std::string& shown) {
 }
 
 TEST(DialogueScreensTest, EachExpectedScreenWithItsCursorInBrightWhiteOnBlue) {
-    for (const ScreenCase& c : ScreenCases) {
-        SCOPED_TRACE(c.file);
-        const DialogueSession run(c.keys);
+    const std::vector<ScreenCase> cases = ScreenCases();
+    ASSERT_FALSE(cases.empty()) << "no rows in " << (Screens / "sessions.tsv").string();
+    for (const ScreenCase& c : cases) {
+        SCOPED_TRACE(c.file + " after \"" + c.keys + "\"");
+        std::string keys = c.keys;
+        std::ranges::replace(keys, '/', '\r');
+        const DialogueSession run(keys);
         ExpectScreenText(c.file, ScreenText(run.Screen()));
         EXPECT_TRUE(run.Screen().cursorVisible);
         EXPECT_EQ(run.Screen().cursorRow, c.cursorRow);
@@ -87,15 +108,15 @@ TEST(DialogueScreensTest, EachExpectedScreenWithItsCursorInBrightWhiteOnBlue) {
 // A screen file that no case reaches is checked by nothing here.
 TEST(DialogueScreensTest, EveryExpectedScreenHasItsKeys) {
     std::set<std::string> covered;
-    for (const ScreenCase& c : ScreenCases) {
+    for (const ScreenCase& c : ScreenCases()) {
         covered.insert(c.file);
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(Screens)) {
         const std::string file = entry.path().filename().string();
         if (entry.path().extension() != ".txt" || file.ends_with(ActualSuffix)) {
-            continue;  // the folder's README, or a screen kept from a failed run
+            continue;  // the README, this table, or a screen kept from a failed run
         }
-        EXPECT_TRUE(covered.contains(file)) << file << " has no keys in this test";
+        EXPECT_TRUE(covered.contains(file)) << file << " has no row in sessions.tsv";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "form_model.hpp"
 
 #include "test_locales.hpp"
+#include "test_tables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,7 @@
 namespace tessaly {
 namespace {
 
-constexpr const char* NotNumeric = "Factory Fresh Tube Gm input must be numeric only.";
-constexpr const char* OutOfRange = "*Factory-Fresh Tube Gm input must be 375-48,000.";
 constexpr const char* MustClick = "*Must Click TRUE GM CALC.";
-constexpr const char* ReadingNotNumeric = "Proportional uMhos input must be numeric only.";
 constexpr const char* ReadingOutOfRange = "*Proportional uMHos input must be 1-3,000).";
 
 constexpr std::array ResultReadOuts{Box::txt_MtrFsGm, Box::txt_FsMtrFfTube, Box::txt_XSwSet,
@@ -68,12 +66,20 @@ TEST(FormModel, StartsWithOnlyTheEntryOpenAndStartAsDefault) {
 }
 
 struct ExampleCase {
-    const char* entry;
+    std::string entry;
     std::vector<std::string> readOuts;
 };
 
 void PrintTo(const ExampleCase& c, std::ostream* out) {
-    *out << c.entry;
+    *out << test::Escaped(c.entry);
+}
+
+std::vector<ExampleCase> WorkedExamples() {
+    std::vector<ExampleCase> cases;
+    for (const test::TableRow& row : test::ReadTable("worked_examples.tsv", 8)) {
+        cases.push_back({row[0], {row.begin() + 1, row.end()}});
+    }
+    return cases;
 }
 
 class WorkedExample : public testing::TestWithParam<ExampleCase> {};
@@ -85,40 +91,41 @@ TEST_P(WorkedExample, ShowsTheSettingsAndFigures) {
     EXPECT_EQ(ReadOutTexts(r), GetParam().readOuts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, WorkedExample,
-    testing::Values(ExampleCase{"5000", {"4", "8", "6,000", "83", "3,250", "1,625", "2.0000"}},
-                    // HeadroomAdjust: 6 to 5, 8 to 7; it cannot go below 0.5.
-                    ExampleCase{"1000", {"5", "2", "1,200", "83", "650", "1,625", "0.4000"}},
-                    ExampleCase{"3000", {"7", "8", "3,429", "88", "1,950", "1,706", "1.1429"}},
-                    ExampleCase{"48000",
-                                {"0.5", "8", "48,000", "100", "31,200", "1,950", "16.0000"}},
-                    ExampleCase{"375", {"7", "1", "429", "88", "244", "1,706", "0.1429"}},
-                    ExampleCase{"400", {"7", "1", "429", "93", "260", "1,820", "0.1429"}},
-                    ExampleCase{" 5000 ", {"4", "8", "6,000", "83", "3,250", "1,625", "2.0000"}},
-                    ExampleCase{"45E2", {"5", "8", "4,800", "94", "2,925", "1,828", "1.6000"}}));
+INSTANTIATE_TEST_SUITE_P(Entries, WorkedExample, testing::ValuesIn(WorkedExamples()));
 
-struct EntryCase {
-    const char* entry;
-    const char* message;
-    const char* entryAfter;
-    const char* locale = "en_US";
-    NumberSymbols symbols = test::English();
+// A row of refusals.tsv.
+struct RefusalCase {
+    std::string text;
+    std::string message;
+    std::string textAfter;
+    std::string locale;
+    NumberSymbols symbols;
 };
 
-void PrintTo(const EntryCase& c, std::ostream* out) {
-    *out << c.locale << " " << test::Escaped(c.entry);
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << c.locale << " " << test::Escaped(c.text);
 }
 
-class RefusedEntry : public testing::TestWithParam<EntryCase> {};
+// The rows of refusals.tsv for the box `box`.
+std::vector<RefusalCase> Refusals(Box box) {
+    std::vector<RefusalCase> cases;
+    for (const test::TableRow& row : test::ReadTable("refusals.tsv", 5)) {
+        if (row[0] == ControlName(box)) {
+            cases.push_back({row[2], row[3], row[4], row[1], test::SymbolsOf(row[1])});
+        }
+    }
+    return cases;
+}
+
+class RefusedEntry : public testing::TestWithParam<RefusalCase> {};
 
 // A refused entry changes nothing but the entry: the last tube stays.
 TEST_P(RefusedEntry, TellsWhyAndLeavesTheLastTube) {
     FormModel form(GetParam().symbols);
     const FormRecord before = Start(form, "5000");
-    const FormRecord& r = Start(form, GetParam().entry);
+    const FormRecord& r = Start(form, GetParam().text);
     EXPECT_EQ(r.message, GetParam().message);
-    EXPECT_EQ(r[Box::txt_FfTubeGm].text, GetParam().entryAfter);
+    EXPECT_EQ(r[Box::txt_FfTubeGm].text, GetParam().textAfter);
     EXPECT_EQ(ReadOutTexts(r), ReadOutTexts(before));
     EXPECT_EQ(r.enabled, before.enabled);
     EXPECT_EQ(r.defaultButton, before.defaultButton);
@@ -126,23 +133,7 @@ TEST_P(RefusedEntry, TellsWhyAndLeavesTheLastTube) {
     EXPECT_EQ(form.Setup().FfTubeGm, 5000);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, RefusedEntry,
-    testing::Values(
-        EntryCase{"374", OutOfRange, ""}, EntryCase{"48001", OutOfRange, ""},
-        EntryCase{"-5000", OutOfRange, ""}, EntryCase{"1E39", OutOfRange, ""},
-        EntryCase{"", OutOfRange, ""}, EntryCase{"5,000", NotNumeric, ""},
-        EntryCase{"5000.0", NotNumeric, ""}, EntryCase{".", NotNumeric, ""},
-        EntryCase{"abc", NotNumeric, ""}, EntryCase{"inf", NotNumeric, ""},
-        EntryCase{"nan", NotNumeric, ""},
-        // Only whole numbers written without separators pass, the
-        // locale's own decimal and group signs included.
-        EntryCase{"5000,0", NotNumeric, "", "de_DE", test::German()},
-        EntryCase{"\u0665\u0660\u0660\u0660\u066B\u0660", NotNumeric, "", "ar_EG",
-                  test::Egyptian()},
-        EntryCase{"5000\u066B0", NotNumeric, "", "ar_EG", test::Egyptian()},
-        EntryCase{"\u06F5\u06F0\u06F0\u06F0\u066B\u06F0", NotNumeric, "", "fa_IR", test::Persian()},
-        EntryCase{"\u06F5\u066C\u06F0\u06F0\u06F0", NotNumeric, "", "fa_IR", test::Persian()}));
+INSTANTIATE_TEST_SUITE_P(Entries, RefusedEntry, testing::ValuesIn(Refusals(Box::txt_FfTubeGm)));
 
 TEST(FormModel, StartArmsTheFormForTheMeterReading) {
     FormModel form;
@@ -338,50 +329,26 @@ INSTANTIATE_TEST_SUITE_P(Readings, TrueGm,
                                          TrueGmCase{"5000", "3000", "6,000"},
                                          TrueGmCase{"5000", " 1500 ", "3,000"}));
 
-struct ReadingCase {
-    const char* reading;
-    const char* message;
-    const char* readingAfter;
-    const char* locale = "en_US";
-    NumberSymbols symbols = test::English();
-};
-
-void PrintTo(const ReadingCase& c, std::ostream* out) {
-    *out << c.locale << " " << test::Escaped(c.reading);
-}
-
-class RefusedReading : public testing::TestWithParam<ReadingCase> {};
+class RefusedReading : public testing::TestWithParam<RefusalCase> {};
 
 // The refused reading's true Gm goes: it would stand beside another reading.
 TEST_P(RefusedReading, TellsWhyAndEmptiesTheTrueGm) {
-    const ReadingCase& c = GetParam();
+    const RefusalCase& c = GetParam();
     FormModel form(c.symbols);
     Start(form, "5000");
     TypeReading(form, "1500");
     form.GmCalc();
-    TypeReading(form, c.reading);
+    TypeReading(form, c.text);
     const FormRecord& r = form.GmCalc();
     EXPECT_EQ(r.message, c.message);
-    EXPECT_EQ(r[Box::txt_PropUMhos].text, c.readingAfter);
+    EXPECT_EQ(r[Box::txt_PropUMhos].text, c.textAfter);
     EXPECT_EQ(r[Box::txt_TrueGm].text, "");
     EXPECT_EQ(r[Box::txt_TrueGm].background, Background::Grey);
     EXPECT_EQ(r.focus, std::nullopt);
     EXPECT_FALSE(r.Enabled(Button::btn_Start));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Readings, RefusedReading,
-    testing::Values(
-        ReadingCase{"0", ReadingOutOfRange, "0"}, ReadingCase{"3001", ReadingOutOfRange, "3001"},
-        ReadingCase{"", ReadingOutOfRange, ""}, ReadingCase{"1,500", ReadingNotNumeric, ""},
-        ReadingCase{"1500.5", ReadingNotNumeric, ""}, ReadingCase{".", ReadingNotNumeric, ""},
-        ReadingCase{"abc", ReadingNotNumeric, ""},
-        ReadingCase{"1500,5", ReadingNotNumeric, "", "de_DE", test::German()},
-        ReadingCase{"\u0661\u0665\u0660\u0660\u066B\u0665", ReadingNotNumeric, "", "ar_EG",
-                    test::Egyptian()},
-        ReadingCase{"\u06F1\u06F5\u06F0\u06F0\u066B\u06F5", ReadingNotNumeric, "", "fa_IR",
-                    test::Persian()},
-        ReadingCase{"1\u066C500", ReadingNotNumeric, "", "fa_IR", test::Persian()}));
+INSTANTIATE_TEST_SUITE_P(Readings, RefusedReading, testing::ValuesIn(Refusals(Box::txt_PropUMhos)));
 
 TEST(FormModel, AfterAStepTheReadingIsZeroAndOutOfRange) {
     FormModel form;

@@ -5,6 +5,7 @@
 #include <number_symbols.hpp>
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -70,6 +71,26 @@ inline NumberSymbols Persian() {
     symbols.group = "\u066C";
     symbols.minus = "\u200E\u2212";
     return DigitsFrom(symbols, U'\u06F0');
+}
+
+// The symbols of a locale named as the tests' tables name it.
+inline NumberSymbols SymbolsOf(std::string_view locale) {
+    if (locale == "en_US") {
+        return English();
+    }
+    if (locale == "de_DE") {
+        return German();
+    }
+    if (locale == "fr_FR") {
+        return French();
+    }
+    if (locale == "ar_EG") {
+        return Egyptian();
+    }
+    if (locale == "fa_IR") {
+        return Persian();
+    }
+    throw std::invalid_argument("no number symbols for the locale " + std::string(locale));
 }
 
 }  // namespace tessaly::test

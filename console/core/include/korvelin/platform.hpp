@@ -1,8 +1,10 @@
 // The one seam between the console program and the machine it runs on:
-// key presses, waiting (while the window keeps showing the screen), the beep,
-// what a screen reader is told, and the end of the program. The SDL window,
-// the terminal and the browser page implement it for real; tests use a
-// scripted implementation with a virtual clock.
+// key presses, waiting (while the screen stays shown, the cursor blinking),
+// the beep, what a screen reader is told, and the end of the program. Three
+// front-ends implement it for real: the SDL window (sdl/), the terminal
+// through ncurses (terminal/) and the browser page (web/, where a wait
+// suspends the program until the page wakes it). Tests, benchmarks and fuzz
+// targets use a scripted implementation with a virtual clock (core/tests).
 #pragma once
 
 #include <chrono>
@@ -32,17 +34,18 @@ public:
 
     // Takes the oldest press from the type-ahead buffer. When there is none,
     // sleeps until a press arrives (and takes it at once) or `timeout` has
-    // passed (nothing is returned then), while the window goes on showing
+    // passed (nothing is returned then), while the front-end goes on showing
     // `screen` on its own schedule; NoTimeout waits for as long as it takes.
-    // When the user has closed the window, the program ends here
-    // (ExitProgram) instead of returning.
+    // When the user has closed the window (or pressed Ctrl+C in the
+    // terminal), the program ends here (ExitProgram) instead of returning.
     virtual std::optional<KeyPress> WaitForKey(std::chrono::milliseconds timeout,
                                                const ScreenBuffer& screen) = 0;
 
-    // Lets about `duration` pass while the window goes on showing `screen`
-    // on its own schedule; presses that come meanwhile wait in the
-    // type-ahead buffer. When the user has closed the window, the program
-    // ends here (ExitProgram) instead of returning.
+    // Lets about `duration` pass while the front-end goes on showing
+    // `screen` on its own schedule; presses that come meanwhile wait in the
+    // type-ahead buffer. When the user has closed the window (or pressed
+    // Ctrl+C in the terminal), the program ends here (ExitProgram) instead
+    // of returning.
     virtual void Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) = 0;
 
     // Queues the beep's tone to the sound output and returns at once.
@@ -59,7 +62,8 @@ public:
     // it; empty when a read starts and when it ends.
     virtual void AnnounceEntry(std::string_view /*entry*/) {}
 
-    // Ends the program with exit status 0; the window closes.
+    // Ends the program with exit status 0: the window closes, the terminal
+    // is given back as it was, the page says that the program has ended.
     [[noreturn]] virtual void ExitProgram() = 0;
 };
 
