@@ -196,7 +196,7 @@ class WebKitPage {
     );
   }
 
-  async waitForFunction(script, { timeout = 30000, polling = 50 } = {}, ...args) {
+  async waitForFunction(script, { timeout = this.defaultTimeout ?? 30000, polling = 50 } = {}, ...args) {
     const deadline = Date.now() + timeout;
     for (;;) {
       const value = await this.evaluate(script, ...args);
@@ -210,7 +210,7 @@ class WebKitPage {
     }
   }
 
-  async waitForSelector(selector, { hidden = false, visible = false, timeout = 30000 } = {}) {
+  async waitForSelector(selector, { hidden = false, visible = false, timeout = this.defaultTimeout ?? 30000 } = {}) {
     await this.waitForFunction(
       (wanted, hiddenWanted, visibleWanted) => {
         const element = document.querySelector(wanted);
@@ -269,10 +269,20 @@ class WebKitPage {
 
   async bringToFront() {}
 
+  // How long waits wait unless told (puppeteer's default is 30 s).
+  setDefaultTimeout(milliseconds) {
+    this.defaultTimeout = milliseconds;
+  }
+
   // What only Chromium's DevTools protocol or puppeteer's network control
   // offers: a test runs that part where `engine` has it.
   createCDPSession() {
     throw new Error("WebKit has no DevTools protocol: run this part only where engine is chromium");
+  }
+
+  // WebKitGTK's WebDriver answers its Print command as unknown.
+  pdf() {
+    throw new Error("WebKit's WebDriver cannot print: run this part only where engine is not webkit");
   }
 
   setOfflineMode() {
