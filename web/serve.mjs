@@ -28,10 +28,13 @@ const contentTypes = {
 // file's answer, in place of the default ones of the same name.
 // `headOf(requestUrl)`, when given, returns text to put at the top of an HTML
 // page (the browser tests use it where the browser's driver cannot add a
-// script to a page).
-export function startStaticServer(root, port = 0, { headers = {}, headOf } = {}) {
+// script to a page). `answerWhen(requestUrl)`, when given, may return a
+// promise that the answer waits for (the browser tests hold a file back
+// with it, in any browser).
+export function startStaticServer(root, port = 0, { headers = {}, headOf, answerWhen } = {}) {
   const siteRoot = path.resolve(root);
   const server = http.createServer(async (request, response) => {
+    await answerWhen?.(request.url);
     const urlPath = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
     let file = path.join(siteRoot, path.normalize(urlPath));
     if (!file.startsWith(siteRoot)) {

@@ -25,9 +25,26 @@ if (!["chromium", "firefox", "webkit"].includes(engine)) {
 // The built site: WEB_SITE_DIR (set by CTest), else the web preset's folder.
 export const siteDir = process.env.WEB_SITE_DIR ?? path.join(repository, "build/web/site");
 
-// Serves the site; resolves with { url, close() }.
-export function serveSite() {
-  return startStaticServer(siteDir, 0, { headOf: BeforeLoadElement });
+// Serves the site; resolves with { url, close(), holdBack(pattern) }:
+// holdBack makes the answers to requests whose path matches `pattern` wait
+// until the function it returns is called (as a slow network would).
+export async function serveSite() {
+  const holds = new Set();
+  const answerWhen = (requestUrl) => {
+    const { pathname } = new URL(requestUrl, "http://127.0.0.1");
+    return Promise.all([...holds].filter((hold) => hold.pattern.test(pathname)).map((hold) => hold.released));
+  };
+  const site = await startStaticServer(siteDir, 0, { headOf: BeforeLoadElement, answerWhen });
+  site.holdBack = (pattern) => {
+    let release;
+    const hold = { pattern, released: new Promise((resolve) => (release = resolve)) };
+    holds.add(hold);
+    return () => {
+      holds.delete(hold);
+      release();
+    };
+  };
+  return site;
 }
 
 // Gives every page that `owner` (a browser, or a browser context) opens

@@ -5,6 +5,7 @@
 // a screen reader is given) and from the input, which shows the entry on
 // the screen.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { after, before, test } from "node:test";
 
 import { launchBrowser, openPage, serveSite } from "./browser.mjs";
@@ -316,9 +317,15 @@ test("one heading and all content in main; with less motion the beep frames the 
 test("printed, the screen is whole on one sheet", async (t) => {
   const page = await openPage(browser, pageUrl(), { viewport: { width: 1400, height: 900 } });
   await WaitForLines(page, ContinuePrompt);
-  const margin = { top: "1cm", bottom: "1cm", left: "1cm", right: "1cm" };
-  const pdf = Buffer.from(await page.pdf({ format: "A4", margin }));
-  assert.equal(pdf.toString("latin1").match(/\/Type\s*\/Page\b/g)?.length, 1, "one sheet");
+  if (engine === "webkit") {
+    t.diagnostic("the sheets printed need a Print command, which WebKit's WebDriver lacks");
+  } else {
+    const margin = { top: "1cm", bottom: "1cm", left: "1cm", right: "1cm" };
+    const pdf = await page.pdf({ format: "A4", margin });
+    // pdfinfo reads the page tree, which Firefox's PDF keeps in compressed streams.
+    const sheets = execFileSync("pdfinfo", ["-"], { input: pdf, encoding: "utf8" }).match(/^Pages:\s+(\d+)/m)?.[1];
+    assert.equal(sheets, "1", "one sheet");
+  }
   if (engine !== "chromium") {
     t.diagnostic("the printed layout's box needs CDP (media type emulation)");
     await page.close();

@@ -416,23 +416,12 @@ test('a phone in landscape shows the whole form and takes taps and typed text', 
 
 test('the form is on the screen before its program runs, and what is done meanwhile waits for it',
      async () => {
-         // The program's script is held back until the form has been used
+         // The program's script is held back by the server until the form has been used
          // (in a profile of its own, which no service worker serves).
          const context = await browser.createBrowserContext();
          const page = await context.newPage();
          await page.setViewport({width: 1024, height: 768});
-         await page.setRequestInterception(true);
-         let releaseProgram;
-         const held = new Promise((resolve) => {
-             releaseProgram = resolve;
-         });
-         page.on('request', (request) => {
-             if (/\/tessaly\/tessaly\.[0-9a-f]+\.js$/.test(request.url())) {
-                 held.then(() => request.continue());
-             } else {
-                 request.continue();
-             }
-         });
+         const releaseProgram = server.holdBack(/\/tessaly\/tessaly\.[0-9a-f]+\.js$/);
          const loaded = page.goto(formUrl());
          await page.waitForFunction(() => document.activeElement?.id === 'txt_FfTubeGm');
          assert.equal(await page.evaluate(() => typeof createTessaly), 'undefined');

@@ -174,7 +174,8 @@ test('under forced colours the two X Select arrows keep their directions',
          assert.deepEqual(drawn, ['up', 'down']);
      });
 
-test('printing puts the whole form with the guide\'s right edge on one sheet', async () => {
+test('printing puts the whole form with the guide\'s right edge on one sheet',
+     {skip: engine === 'webkit' && 'WebKit\'s WebDriver has no Print command'}, async () => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaly-print-'));
     try {
         // A wide desktop window draws the form larger than a sheet; an

@@ -74,7 +74,10 @@ async function MakeBuild(mark) {
     await writeFile(path.join(pageDir, newName), contents);
     html = html.replaceAll(name, newName);
   }
-  html = html.replace("<head>", `<head>\n<meta name="build" content="${mark}">`);
+  // The page notes the wasm it runs itself, so that a page from the worker's
+  // store does too (a driver's script added before load is in the first
+  // answer only where the test server puts it into the HTML, in WebKit).
+  html = html.replace("<head>", `<head>\n<meta name="build" content="${mark}">\n<script>(${NoteWasmBuilds})();</script>`);
   await writeFile(pageFile, html);
   execFileSync("cmake", [
     `-DTEMPLATE=${path.join(webDir, "shell/sw.js.in")}`,
@@ -93,8 +96,8 @@ async function Deploy(build, liveDir) {
   await cp(build, liveDir, { recursive: true });
 }
 
-// Runs in the page before its own scripts: notes the build mark of every
-// wasm module the page instantiates.
+// Runs in the page before its own scripts (each build's page has it): notes
+// the build mark of every wasm module the page instantiates.
 function NoteWasmBuilds() {
   window.wasmBuilds = [];
   const note = (module) => {
@@ -162,7 +165,7 @@ for (const cacheControl of ["max-age=600", "no-store"]) {
     let serverUp = true;
     try {
       const url = `${server.url}korvelin/`;
-      const page = await openPage(browser, url, { beforeLoad: NoteWasmBuilds });
+      const page = await openPage(browser, url);
       page.setDefaultTimeout(Deadline);
       AssertOneBuild(await BuildsRun(page), "A", "first visit");
       const storedA = await page.evaluate(async () => {
@@ -214,7 +217,15 @@ for (const cacheControl of ["max-age=600", "no-store"]) {
       AssertOneBuild(await BuildsRun(page), "B", "a visit with the server gone");
       for (const other of ["", "tessaly/", "korvelin.html"]) {
         const response = await page.goto(`${server.url}${other}`, { waitUntil: "load" });
-        assert.equal(response?.ok(), true, `${server.url}${other} opens with the server gone`);
+        if (response) {
+          assert.equal(response.ok(), true, `${server.url}${other} opens with the server gone`);
+        } else {
+          // WebKit's WebDriver tells nothing of the answer: there the site's
+          // icon, which every page of it names and a browser's error page
+          // does not, shows that the page itself opened.
+          const icon = await page.evaluate(() => document.querySelector('link[rel="icon"]') !== null);
+          assert.ok(icon, `${server.url}${other} opens with the server gone`);
+        }
       }
       assert.deepEqual(page.pageErrors, []);
       await page.close();

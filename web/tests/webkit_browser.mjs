@@ -196,7 +196,25 @@ class WebKitPage {
     );
   }
 
-  async waitForFunction(script, { timeout = 30000, polling = 50 } = {}, ...args) {
+  async $$eval(selector, script, ...args) {
+    return this.evaluate(
+      (wanted, source, values) => (0, eval)(`(${source})`)(Array.from(document.querySelectorAll(wanted)), ...values),
+      selector,
+      script.toString(),
+      args,
+    );
+  }
+
+  // A script element with the text `content` put into the page.
+  async addScriptTag({ content }) {
+    await this.evaluate((text) => {
+      const script = document.createElement("script");
+      script.textContent = text;
+      document.head.append(script);
+    }, content);
+  }
+
+  async waitForFunction(script, { timeout = this.defaultTimeout ?? 30000, polling = 50 } = {}, ...args) {
     const deadline = Date.now() + timeout;
     for (;;) {
       const value = await this.evaluate(script, ...args);
@@ -210,7 +228,7 @@ class WebKitPage {
     }
   }
 
-  async waitForSelector(selector, { hidden = false, visible = false, timeout = 30000 } = {}) {
+  async waitForSelector(selector, { hidden = false, visible = false, timeout = this.defaultTimeout ?? 30000 } = {}) {
     await this.waitForFunction(
       (wanted, hiddenWanted, visibleWanted) => {
         const element = document.querySelector(wanted);
@@ -269,10 +287,20 @@ class WebKitPage {
 
   async bringToFront() {}
 
+  // How long waits wait unless told (puppeteer's default is 30 s).
+  setDefaultTimeout(milliseconds) {
+    this.defaultTimeout = milliseconds;
+  }
+
   // What only Chromium's DevTools protocol or puppeteer's network control
   // offers: a test runs that part where `engine` has it.
   createCDPSession() {
     throw new Error("WebKit has no DevTools protocol: run this part only where engine is chromium");
+  }
+
+  // WebKitGTK's WebDriver answers its Print command as unknown.
+  pdf() {
+    throw new Error("WebKit's WebDriver cannot print: run this part only where engine is not webkit");
   }
 
   setOfflineMode() {
@@ -317,8 +345,7 @@ class WebKitPage {
       withScripts.searchParams.set("before-load", RegisterBeforeLoad(this.newDocumentScripts));
       address = withScripts.href;
     }
-    await this.driver.get(address);
-    await this.waitForFunction(() => document.readyState === "complete");
+    await this.Navigate(() => this.driver.get(address));
     if (!address.startsWith("http")) {
       await this.evaluate(CollectPageErrors); // from here on, at least
     }
@@ -326,9 +353,31 @@ class WebKitPage {
   }
 
   async reload() {
-    await this.driver.navigate().refresh();
-    await this.waitForFunction(() => document.readyState === "complete");
+    await this.Navigate(() => this.driver.navigate().refresh());
     return null;
+  }
+
+  // The driver does not wait for pages to load (so that a page can be used
+  // while a file of it is still on its way): `navigate` starts a navigation,
+  // and this waits until a new document has loaded. The old document is
+  // marked to tell it from the new one; while the browser switches, a
+  // script may find no document to run in.
+  async Navigate(navigate) {
+    await this.driver.executeScript("window.leftBehindByNavigation = true").catch(() => {});
+    await navigate();
+    const deadline = Date.now() + (this.defaultTimeout ?? 120000);
+    for (;;) {
+      const loaded = await this.driver
+        .executeScript("return !window.leftBehindByNavigation && document.readyState === 'complete'")
+        .catch(() => false);
+      if (loaded) {
+        return;
+      }
+      if (Date.now() > deadline) {
+        throw new Error(`the page did not load: ${await this.driver.getCurrentUrl()}`);
+      }
+      await sleep(50);
+    }
   }
 
   // WebKit takes its language from LANG: the page's browser starts again
@@ -382,6 +431,7 @@ async function StartSession(environment) {
       .usingServer(driverProcess.server)
       .withCapabilities({
         browserName: "MiniBrowser",
+        pageLoadStrategy: "none", // the adapter waits for loads itself (Navigate)
         // Full screen: no toolbar, so the window is the page and can be
         // as narrow as a phone (the toolbar holds it at 447 px or more).
         "webkitgtk:browserOptions": { binary: MiniBrowser, args: ["--automation", "--full-screen"] },
