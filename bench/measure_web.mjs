@@ -301,7 +301,9 @@ try {
   console.log();
   console.log(`| measure | Tessaly's page | floor page (the form as static HTML) | target |`);
   console.log(`|---|---|---|---|`);
-  console.log(`| transfer size, gzip -9 (html + js + wasm) | ${kb(tessalySize)} KB | ${kb(formFloorSize)} KB | ≤ 150 KB |`);
+  console.log(
+    `| transfer size, gzip -9 (html + js + wasm) | ${kb(tessalySize)} KB | ${kb(formFloorSize)} KB | ≤ 150 KB |`,
+  );
   console.log(`| single file tessaly.html, gzip -9 | ${kb(tessalySingleSize)} KB | | |`);
   console.log(
     `| navigation → form shown, focus in the Gm box, median of ${runs} (fastest–slowest) | ${t.toFixed(1)} ms (${(t / ff).toFixed(2)} ×; ${range(tessalyStart)}) | ${ff.toFixed(1)} ms (${range(formFloorStart)}) | ≤ 1.1 × |`,
@@ -309,9 +311,15 @@ try {
   console.log(
     `| START click → read-outs painted (end of the first frame after the click's handlers), ${starts.painted.length} clicks: median / p99 / max | ${stats(starts.painted)} | ${stats(clickOnly.painted)} (a click that writes one box) | p99 ≤ 16 ms |`,
   );
-  console.log(`| of that, the wait for that frame to begin: median / p99 / max | ${stats(starts.frameWait)} | ${stats(clickOnly.frameWait)} | |`);
-  console.log(`| START click → read-outs in the boxes (end of the click's handlers): median / p99 / max | ${stats(starts.handled)} | ${stats(clickOnly.handled)} | |`);
-  console.log(`| START's own work (model, boxes, layout), clicked from a script: median / p99 / max | ${stats(starts.work)} | | |`);
+  console.log(
+    `| of that, the wait for that frame to begin: median / p99 / max | ${stats(starts.frameWait)} | ${stats(clickOnly.frameWait)} | |`,
+  );
+  console.log(
+    `| START click → read-outs in the boxes (end of the click's handlers): median / p99 / max | ${stats(starts.handled)} | ${stats(clickOnly.handled)} | |`,
+  );
+  console.log(
+    `| START's own work (model, boxes, layout), clicked from a script: median / p99 / max | ${stats(starts.work)} | | |`,
+  );
 } finally {
   await browser.close();
   await server.close();

@@ -91,7 +91,10 @@ export function startStaticServer(root, port = 0, { headers = {}, headOf, answer
 }
 
 if (process.argv[1] && fileURLToPath(import.meta.url) === path.resolve(process.argv[1])) {
-  const { values, positionals } = parseArgs({ options: { header: { type: "string", multiple: true } }, allowPositionals: true });
+  const { values, positionals } = parseArgs({
+    options: { header: { type: "string", multiple: true } },
+    allowPositionals: true,
+  });
   const [root, port = "8000"] = positionals;
   const headers = (values.header ?? []).map((header) => header.match(/^([^:]+):\s*(.*)$/));
   if (!root || headers.includes(null)) {

@@ -3,6 +3,7 @@
 // its own tab) and offers to start it again.
 "use strict";
 
+/* exported WebShell */
 const WebShell = {
   // The hosted page starts fetching and compiling its program's wasm here,
   // while the program's script is still loading; the program then only
@@ -31,7 +32,9 @@ const WebShell = {
       ...options,
       instantiateWasm(imports, receiveInstance) {
         compiled
-          .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module)))
+          .then((module) =>
+            WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module)),
+          )
           .catch((error) => console.error("The program could not be started:", error));
         return {}; // its exports come through receiveInstance
       },

@@ -19,6 +19,8 @@ process.on("exit", () => {
   }
 });
 
+// A reporter must be a generator; this one prints nothing of its own.
+// eslint-disable-next-line require-yield
 export default async function* AllReported(source) {
   for await (const event of source) {
     const { type, data } = event;

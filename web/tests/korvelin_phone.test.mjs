@@ -93,7 +93,11 @@ test("a composed entry arrives once", composing, async (t) => {
   await t.test("the word growing 5, 50, 500, 5000 and committed enters 5000", async () => {
     const page = await OpenAtGmPrompt({ viewport: Phone });
     const devTools = await page.createCDPSession();
-    await Compose(devTools, ["5", "50", "500", "5000"].map((text) => ({ text })), "5000");
+    await Compose(
+      devTools,
+      ["5", "50", "500", "5000"].map((text) => ({ text })),
+      "5000",
+    );
     await WaitForEntry(page, "5000");
     await page.keyboard.press("Enter");
     await WaitForLines(page, `${GmPrompt}5000`, "**FACTORY-FRESH TUBE Gm =  5000", MenuPrompt);
@@ -239,8 +243,7 @@ test("pasted text goes in as typed keys, all of it", needsCdp("clipboard permiss
     await page.waitForSelector("#ended:not([hidden])", { timeout: 15000 });
     await page.close();
   });
-  },
-);
+});
 
 test("Enter held into the ended notice does not start the program again", async (t) => {
   const endings = [

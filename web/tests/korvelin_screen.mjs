@@ -94,7 +94,10 @@ async function ReadScreens(page, wanted) {
     for (const [index, picture] of pictures.entries()) {
       const file = path.join(folder, `screen-${index}.ppm`);
       await writeFile(file, picture);
-      const text = (await Read(file, "--text")).split("\n").slice(0, 25).map((line) => line.trimEnd());
+      const text = (await Read(file, "--text"))
+        .split("\n")
+        .slice(0, 25)
+        .map((line) => line.trimEnd());
       const reading = { text, attributes: [], cursor: "none" };
       readings.push(reading);
       if (!wanted(text)) {

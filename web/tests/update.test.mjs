@@ -65,7 +65,12 @@ async function MakeBuild(mark) {
   const wasm = (await readdir(pageDir)).find((name) => name.endsWith(".wasm"));
   assert.ok(html.includes(wasm), "the page loads the wasm beside it");
   const marked = [
-    [script, Buffer.from(`${await readFile(path.join(pageDir, script), "utf8")}\n;window.scriptBuilds = [...(window.scriptBuilds ?? []), "${mark}"];\n`)],
+    [
+      script,
+      Buffer.from(
+        `${await readFile(path.join(pageDir, script), "utf8")}\n;window.scriptBuilds = [...(window.scriptBuilds ?? []), "${mark}"];\n`,
+      ),
+    ],
     [wasm, WasmWithMark(await readFile(path.join(pageDir, wasm)), mark)],
   ];
   for (const [name, contents] of marked) {
@@ -77,7 +82,10 @@ async function MakeBuild(mark) {
   // The page notes the wasm it runs itself, so that a page from the worker's
   // store does too (a driver's script added before load is in the first
   // answer only where the test server puts it into the HTML, in WebKit).
-  html = html.replace("<head>", `<head>\n<meta name="build" content="${mark}">\n<script>(${NoteWasmBuilds})();</script>`);
+  html = html.replace(
+    "<head>",
+    `<head>\n<meta name="build" content="${mark}">\n<script>(${NoteWasmBuilds})();</script>`,
+  );
   await writeFile(pageFile, html);
   execFileSync("cmake", [
     `-DTEMPLATE=${path.join(webDir, "shell/sw.js.in")}`,
@@ -178,7 +186,10 @@ for (const cacheControl of ["max-age=600", "no-store"]) {
       await Deploy(buildB, liveDir);
       await page.goto(url, { waitUntil: "load" });
       const firstAfter = await BuildsRun(page);
-      assert.ok(["A", "B"].includes(firstAfter.page), `first visit after the new build: a page of build A or B, not ${firstAfter.page}`);
+      assert.ok(
+        ["A", "B"].includes(firstAfter.page),
+        `first visit after the new build: a page of build A or B, not ${firstAfter.page}`,
+      );
       AssertOneBuild(firstAfter, firstAfter.page, "first visit after the new build");
       await page.evaluate(() => {
         window.sameSession = true;
@@ -193,8 +204,9 @@ for (const cacheControl of ["max-age=600", "no-store"]) {
         };
         return {
           sameSession: window.sameSession === true,
-          script: await MarkOf(document.querySelector("script[src]").src, async (response) =>
-            (await response.text()).match(/"(\w)"\];\s*$/)?.[1],
+          script: await MarkOf(
+            document.querySelector("script[src]").src,
+            async (response) => (await response.text()).match(/"(\w)"\];\s*$/)?.[1],
           ),
           wasm: await MarkOf(document.querySelector('link[rel="preload"]').href, async (response) => {
             const module = await WebAssembly.compile(await response.arrayBuffer());

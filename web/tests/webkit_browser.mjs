@@ -108,7 +108,8 @@ function StartXvfb() {
 }
 
 // What a page script given as a function or a text runs as.
-const ScriptText = (script, args) => (typeof script === "function" ? `(${script})(...${JSON.stringify(args)})` : script);
+const ScriptText = (script, args) =>
+  typeof script === "function" ? `(${script})(...${JSON.stringify(args)})` : script;
 
 class Keyboard {
   constructor(page) {
@@ -328,10 +329,13 @@ class WebKitPage {
       if (Date.now() > deadline) {
         throw new Error(`the page stays ${innerWidth} x ${innerHeight}, not ${width} x ${height}`);
       }
-      await this.driver.manage().window().setRect({
-        width: width + outerWidth - innerWidth,
-        height: height + outerHeight - innerHeight,
-      });
+      await this.driver
+        .manage()
+        .window()
+        .setRect({
+          width: width + outerWidth - innerWidth,
+          height: height + outerHeight - innerHeight,
+        });
       await sleep(100);
     }
   }

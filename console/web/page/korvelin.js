@@ -7,6 +7,7 @@
 // size, the input codes and the beep's tone when it starts.
 "use strict";
 
+/* exported KorvelinPage */
 const KorvelinPage = (() => {
   const main = document.querySelector("main");
   const canvas = document.getElementById("screen");

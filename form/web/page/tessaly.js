@@ -4,283 +4,285 @@
 // shows the record the model returns. No rule, text or number of the form
 // lives here: this file only draws, tells the model what the user did and
 // shows messages.
-'use strict';
+"use strict";
 
+/* exported TessalyPage */
 const TessalyPage = (() => {
-    const windowElement = document.getElementById('window');
-    const formArea = document.getElementById('form-area');
-    const turnNote = document.getElementById('turn-note');
-    const client = document.getElementById('client');
-    const ended = document.getElementById('ended');
-    const messageBox = document.getElementById('message');
-    const messageText = document.getElementById('message-text');
+  const windowElement = document.getElementById("window");
+  const formArea = document.getElementById("form-area");
+  const turnNote = document.getElementById("turn-note");
+  const client = document.getElementById("client");
+  const ended = document.getElementById("ended");
+  const messageBox = document.getElementById("message");
+  const messageText = document.getElementById("message-text");
 
-    let tessaly = null;          // the compiled module
-    let form = null;             // the model of the running form
-    const control = (name) => document.getElementById(name);
-    let defaultButton = client.querySelector('.default')?.id ?? '';
-    let symbols = null;  // the number symbols of the browser's language
+  let tessaly = null; // the compiled module
+  let form = null; // the model of the running form
+  const control = (name) => document.getElementById(name);
+  let defaultButton = client.querySelector(".default")?.id ?? "";
+  let symbols = null; // the number symbols of the browser's language
 
-    // The number symbols of the browser's language, as the model reads and
-    // writes numbers with them.
-    function NumberSymbols() {
-        const grouped = new Intl.NumberFormat(undefined, {minimumFractionDigits: 1});
-        const parts = grouped.formatToParts(-12345.5);
-        const part = (type) => parts.find((p) => p.type === type)?.value ?? '';
-        const plain = new Intl.NumberFormat(undefined, {useGrouping: false});
-        return {
-            decimal: part('decimal'),
-            group: part('group'),
-            minus: part('minusSign'),
-            digits: Array.from({length: 10}, (_, digit) => plain.format(digit)),
-        };
+  // The number symbols of the browser's language, as the model reads and
+  // writes numbers with them.
+  function NumberSymbols() {
+    const grouped = new Intl.NumberFormat(undefined, { minimumFractionDigits: 1 });
+    const parts = grouped.formatToParts(-12345.5);
+    const part = (type) => parts.find((p) => p.type === type)?.value ?? "";
+    const plain = new Intl.NumberFormat(undefined, { useGrouping: false });
+    return {
+      decimal: part("decimal"),
+      group: part("group"),
+      minus: part("minusSign"),
+      digits: Array.from({ length: 10 }, (_, digit) => plain.format(digit)),
+    };
+  }
+
+  // The page's HTML holds the form, printed at build time from the layout
+  // table in the model's start-up record; this binds the user's actions to
+  // it. Bound at once, while the page loads, so that an action taken before
+  // the program is ready waits for it (Act).
+  function BindControls() {
+    control("btn_Start").addEventListener("click", () => Act((model) => model.Start()));
+    control("btn_GmCalc").addEventListener("click", () => Act((model) => model.GmCalc()));
+    control("btn_Clear").addEventListener("click", () => Act((model) => model.Clear()));
+    control("btn_Quit").addEventListener("click", () => Act((model) => model.Quit()));
+
+    for (const [className, action] of [
+      ["up", (model) => model.XSelectUp()],
+      ["down", (model) => model.XSelectDown()],
+    ]) {
+      const arrow = client.querySelector(`.stepper .${className}`);
+      // A click leaves the focus where it was, so Enter keeps clicking
+      // the default button.
+      arrow.addEventListener("mousedown", (event) => event.preventDefault());
+      arrow.addEventListener("click", () => Act(action));
     }
 
-    // The page's HTML holds the form, printed at build time from the layout
-    // table in the model's start-up record; this binds the user's actions to
-    // it. Bound at once, while the page loads, so that an action taken before
-    // the program is ready waits for it (Act).
-    function BindControls() {
-        control('btn_Start').addEventListener('click', () => Act((model) => model.Start()));
-        control('btn_GmCalc').addEventListener('click', () => Act((model) => model.GmCalc()));
-        control('btn_Clear').addEventListener('click', () => Act((model) => model.Clear()));
-        control('btn_Quit').addEventListener('click', () => Act((model) => model.Quit()));
-
-        for (const [className, action] of [['up', (model) => model.XSelectUp()],
-                                           ['down', (model) => model.XSelectDown()]]) {
-            const arrow = client.querySelector(`.stepper .${className}`);
-            // A click leaves the focus where it was, so Enter keeps clicking
-            // the default button.
-            arrow.addEventListener('mousedown', (event) => event.preventDefault());
-            arrow.addEventListener('click', () => Act(action));
-        }
-
-        const gm = control('txt_FfTubeGm');
-        gm.addEventListener('input', () => {
-            const text = gm.value;
-            Act((model) => model.EditGmEntry(text));
-        });
-
-        const reading = control('txt_PropUMhos');
-        reading.addEventListener('input', () => {
-            const text = reading.value;
-            Act((model) => model.EditReading(text));
-        });
-        // Each key pressed in the reading box goes to the model, which decides
-        // what it does. Typed and deleted text arrives as beforeinput, also
-        // from on-screen keyboards and input methods, which send no usable
-        // keydown; pasting, dropping and cutting are no keys. Chords with
-        // Ctrl or Meta and the keys that leave the text alone come as keydown.
-        // The kinds are the program's, looked up once it is there.
-        const Press = (kind) => Act((model) => model.PressReadingKey(tessaly.KeyKind[kind]));
-        reading.addEventListener('beforeinput', (event) => {
-            if (!/^insertFrom|^deleteBy/.test(event.inputType)) {
-                Press(event.inputType.startsWith('insert') ? 'Character' : 'Editing');
-            }
-        });
-        // Keys whose text, if any, comes as beforeinput.
-        const textKeys = ['Backspace', 'Delete', 'Process', 'Unidentified', 'Dead'];
-        reading.addEventListener('keydown', (event) => {
-            const typed = event.key.length === 1 || textKeys.includes(event.key);
-            if ((event.ctrlKey || event.metaKey) && event.key.length === 1) {
-                Press('Editing');
-            } else if (!typed) {
-                Press('Navigation');
-            }
-        });
-
-        control('txt_XSwSet').addEventListener('keydown', (event) => {
-            const plain = !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
-            if (plain && event.key === 'ArrowUp') {
-                event.preventDefault();
-                Act((model) => model.XSelectUp());
-            } else if (plain && event.key === 'ArrowDown') {
-                event.preventDefault();
-                Act((model) => model.XSelectDown());
-            }
-        });
-
-        client.addEventListener('keydown', FormKey);
-    }
-
-    // The form's keys: Enter clicks the default button (a focused button
-    // clicks itself), Esc does nothing, Tab wraps around inside the form.
-    function FormKey(event) {
-        if (event.key === 'Escape') {
-            event.preventDefault();
-        } else if (event.key === 'Enter' && !(event.target instanceof HTMLButtonElement)) {
-            event.preventDefault();
-            control(defaultButton)?.click();
-        } else if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
-            const stops = [...client.querySelectorAll('input, .button')].filter(
-                (element) => !element.disabled);
-            const at = stops.indexOf(document.activeElement);
-            const last = stops.length - 1;
-            if (event.shiftKey ? at <= 0 : at === last) {
-                event.preventDefault();
-                stops[event.shiftKey ? last : 0].focus();
-            }
-        }
-    }
-
-    // One user action, a call of the model, then its record onto the page.
-    function Act(action) {
-        if (form === null) {
-            waiting.push(action);  // the program is not ready yet
-            return;
-        }
-        if (messageBox.open) {
-            return;
-        }
-        ShowAfterMessage();
-        const view = action(form);
-        if (view.message) {
-            // The message comes first; what the action changed is shown once
-            // the message has been read, as on the desktop.
-            afterMessage = view;
-            messageText.textContent = view.message;
-            messageBox.showModal();
-        } else {
-            Show(view);
-        }
-    }
-
-    // The record behind a message, shown as soon as OK closes the message.
-    // Esc closes it too; its close event comes a moment later, and an action
-    // taken in that moment shows the record first, so that no older record
-    // follows a newer one.
-    let afterMessage = null;
-    function ShowAfterMessage() {
-        if (afterMessage !== null) {
-            const view = afterMessage;
-            afterMessage = null;
-            Show(view);
-        }
-    }
-    messageBox.addEventListener('close', ShowAfterMessage);
-    document.getElementById('message-ok').addEventListener('click', () => {
-        messageBox.close();
-        ShowAfterMessage();
+    const gm = control("txt_FfTubeGm");
+    gm.addEventListener("input", () => {
+      const text = gm.value;
+      Act((model) => model.EditGmEntry(text));
     });
 
-    // Only what changed is written: an unchanged control is left untouched,
-    // so that the browser restyles and repaints no more than it must.
-    function Show(view) {
-        for (const box of view.boxes) {
-            const element = control(box.name);
-            if (element.value !== box.text) {
-                element.value = box.text;
-            }
-            if (element.readOnly !== box.readOnly) {
-                element.readOnly = box.readOnly;
-            }
-            element.classList.toggle('grey', box.background === 'Grey');
-            element.classList.toggle('white', box.background === 'White');
-            element.classList.toggle('red', box.redText);
-        }
-        for (const button of view.buttons) {
-            const element = control(button.name);
-            if (element.disabled === button.enabled) {
-                element.disabled = !button.enabled;
-            }
-        }
-        if (view.defaultButton !== defaultButton) {
-            control(defaultButton)?.classList.remove('default');
-            defaultButton = view.defaultButton;
-            control(defaultButton)?.classList.add('default');
-        }
-        if (view.focus) {
-            control(view.focus)?.focus();
-        }
-        if (view.ends) {
-            End();
-        }
-    }
-
-    // QUIT: the program ends; a page cannot close its tab, so it says so and
-    // offers to start again.
-    function End() {
-        form.delete();
-        form = null;
-        windowElement.hidden = true;
-        turnNote.hidden = true;
-        WebShell.ShowEnded(ended, () => {
-            ShowForm();
-            Begin();
-        });
-    }
-
-    // The form again in the model's start-up record, after the end.
-    function ShowForm() {
-        windowElement.hidden = false;
-        FitToPage();
-        Show(tessaly.StartUpRecord());
-    }
-
-    // A new model for the form; what the user did before it was made goes to
-    // it first. The form shows the model's start-up record already.
-    const waiting = [];
-    let ready;
-    const programReady = new Promise((resolve) => {
-        ready = resolve;
+    const reading = control("txt_PropUMhos");
+    reading.addEventListener("input", () => {
+      const text = reading.value;
+      Act((model) => model.EditReading(text));
     });
-    function Begin() {
-        symbols ??= NumberSymbols();
-        form = new tessaly.TessalyForm(symbols);
-        for (const action of waiting.splice(0)) {
-            Act(action);
-        }
-        ready();
-    }
+    // Each key pressed in the reading box goes to the model, which decides
+    // what it does. Typed and deleted text arrives as beforeinput, also
+    // from on-screen keyboards and input methods, which send no usable
+    // keydown; pasting, dropping and cutting are no keys. Chords with
+    // Ctrl or Meta and the keys that leave the text alone come as keydown.
+    // The kinds are the program's, looked up once it is there.
+    const Press = (kind) => Act((model) => model.PressReadingKey(tessaly.KeyKind[kind]));
+    reading.addEventListener("beforeinput", (event) => {
+      if (!/^insertFrom|^deleteBy/.test(event.inputType)) {
+        Press(event.inputType.startsWith("insert") ? "Character" : "Editing");
+      }
+    });
+    // Keys whose text, if any, comes as beforeinput.
+    const textKeys = ["Backspace", "Delete", "Process", "Unidentified", "Dead"];
+    reading.addEventListener("keydown", (event) => {
+      const typed = event.key.length === 1 || textKeys.includes(event.key);
+      if ((event.ctrlKey || event.metaKey) && event.key.length === 1) {
+        Press("Editing");
+      } else if (!typed) {
+        Press("Navigation");
+      }
+    });
 
-    // The whole form scales to the page's width (and height, so that a phone
-    // in landscape shows all of it). Upright, a phone would show it as a thin
-    // strip of unreadable text: there it keeps its own size in a box that
-    // scrolls sideways, and a note says that turning the screen shows it
-    // whole. The page itself never grows wider than the screen, so that the
-    // message box and the end notice stay centred on it.
-    function FitToPage() {
-        if (windowElement.hidden) {
-            return;
-        }
-        const width = windowElement.offsetWidth;
-        const height = windowElement.offsetHeight;
-        // The root element's client size: the viewport without scroll bars.
-        const viewport = document.documentElement;
-        const fit = Math.min(viewport.clientWidth / width, viewport.clientHeight / height);
-        const upright = viewport.clientHeight > viewport.clientWidth;
-        const scale = upright ? Math.max(fit, 1) : fit;
-        const scrolls = width * scale > viewport.clientWidth + 0.5;
-        windowElement.style.transform = `scale(${scale})`;
-        // The form's area takes the scaled size, as the transform leaves the
-        // form's own box at its unscaled size; a scrolling form is unscaled.
-        formArea.style.width = scrolls ? '' : `${width * scale}px`;
-        formArea.style.height = scrolls ? '' : `${height * scale}px`;
-        formArea.classList.toggle('scrolls', scrolls);
-        turnNote.hidden = !scrolls;
-    }
+    control("txt_XSwSet").addEventListener("keydown", (event) => {
+      const plain = !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
+      if (plain && event.key === "ArrowUp") {
+        event.preventDefault();
+        Act((model) => model.XSelectUp());
+      } else if (plain && event.key === "ArrowDown") {
+        event.preventDefault();
+        Act((model) => model.XSelectDown());
+      }
+    });
 
-    // Loads the program and makes the form's model. The browser loads its
-    // locale data for the first number format it makes, which takes a
-    // while: that is done after the form's first frame, while the program
-    // loads.
-    async function Start() {
-        tessaly = await createTessaly(WebShell.ProgramOptions({}));
-        Begin();
-    }
+    client.addEventListener("keydown", FormKey);
+  }
 
-    document.title = document.getElementById('caption').textContent;
-    BindControls();
-    window.addEventListener('resize', FitToPage);
+  // The form's keys: Enter clicks the default button (a focused button
+  // clicks itself), Esc does nothing, Tab wraps around inside the form.
+  function FormKey(event) {
+    if (event.key === "Escape") {
+      event.preventDefault();
+    } else if (event.key === "Enter" && !(event.target instanceof HTMLButtonElement)) {
+      event.preventDefault();
+      control(defaultButton)?.click();
+    } else if (event.key === "Tab" && !event.altKey && !event.ctrlKey && !event.metaKey) {
+      const stops = [...client.querySelectorAll("input, .button")].filter((element) => !element.disabled);
+      const at = stops.indexOf(document.activeElement);
+      const last = stops.length - 1;
+      if (event.shiftKey ? at <= 0 : at === last) {
+        event.preventDefault();
+        stops[event.shiftKey ? last : 0].focus();
+      }
+    }
+  }
+
+  // One user action, a call of the model, then its record onto the page.
+  function Act(action) {
+    if (form === null) {
+      waiting.push(action); // the program is not ready yet
+      return;
+    }
+    if (messageBox.open) {
+      return;
+    }
+    ShowAfterMessage();
+    const view = action(form);
+    if (view.message) {
+      // The message comes first; what the action changed is shown once
+      // the message has been read, as on the desktop.
+      afterMessage = view;
+      messageText.textContent = view.message;
+      messageBox.showModal();
+    } else {
+      Show(view);
+    }
+  }
+
+  // The record behind a message, shown as soon as OK closes the message.
+  // Esc closes it too; its close event comes a moment later, and an action
+  // taken in that moment shows the record first, so that no older record
+  // follows a newer one.
+  let afterMessage = null;
+  function ShowAfterMessage() {
+    if (afterMessage !== null) {
+      const view = afterMessage;
+      afterMessage = null;
+      Show(view);
+    }
+  }
+  messageBox.addEventListener("close", ShowAfterMessage);
+  document.getElementById("message-ok").addEventListener("click", () => {
+    messageBox.close();
+    ShowAfterMessage();
+  });
+
+  // Only what changed is written: an unchanged control is left untouched,
+  // so that the browser restyles and repaints no more than it must.
+  function Show(view) {
+    for (const box of view.boxes) {
+      const element = control(box.name);
+      if (element.value !== box.text) {
+        element.value = box.text;
+      }
+      if (element.readOnly !== box.readOnly) {
+        element.readOnly = box.readOnly;
+      }
+      element.classList.toggle("grey", box.background === "Grey");
+      element.classList.toggle("white", box.background === "White");
+      element.classList.toggle("red", box.redText);
+    }
+    for (const button of view.buttons) {
+      const element = control(button.name);
+      if (element.disabled === button.enabled) {
+        element.disabled = !button.enabled;
+      }
+    }
+    if (view.defaultButton !== defaultButton) {
+      control(defaultButton)?.classList.remove("default");
+      defaultButton = view.defaultButton;
+      control(defaultButton)?.classList.add("default");
+    }
+    if (view.focus) {
+      control(view.focus)?.focus();
+    }
+    if (view.ends) {
+      End();
+    }
+  }
+
+  // QUIT: the program ends; a page cannot close its tab, so it says so and
+  // offers to start again.
+  function End() {
+    form.delete();
+    form = null;
+    windowElement.hidden = true;
+    turnNote.hidden = true;
+    WebShell.ShowEnded(ended, () => {
+      ShowForm();
+      Begin();
+    });
+  }
+
+  // The form again in the model's start-up record, after the end.
+  function ShowForm() {
+    windowElement.hidden = false;
     FitToPage();
-    requestAnimationFrame(() => {
-        performance.mark('first-frame');  // the form is up: for bench/measure-web
-        setTimeout(() => {
-            symbols ??= NumberSymbols();
-        });
-    });
+    Show(tessaly.StartUpRecord());
+  }
 
-    // `ready`: resolves once the program is there and has taken the actions
-    // that waited for it.
-    return {Start, ready: programReady};
+  // A new model for the form; what the user did before it was made goes to
+  // it first. The form shows the model's start-up record already.
+  const waiting = [];
+  let ready;
+  const programReady = new Promise((resolve) => {
+    ready = resolve;
+  });
+  function Begin() {
+    symbols ??= NumberSymbols();
+    form = new tessaly.TessalyForm(symbols);
+    for (const action of waiting.splice(0)) {
+      Act(action);
+    }
+    ready();
+  }
+
+  // The whole form scales to the page's width (and height, so that a phone
+  // in landscape shows all of it). Upright, a phone would show it as a thin
+  // strip of unreadable text: there it keeps its own size in a box that
+  // scrolls sideways, and a note says that turning the screen shows it
+  // whole. The page itself never grows wider than the screen, so that the
+  // message box and the end notice stay centred on it.
+  function FitToPage() {
+    if (windowElement.hidden) {
+      return;
+    }
+    const width = windowElement.offsetWidth;
+    const height = windowElement.offsetHeight;
+    // The root element's client size: the viewport without scroll bars.
+    const viewport = document.documentElement;
+    const fit = Math.min(viewport.clientWidth / width, viewport.clientHeight / height);
+    const upright = viewport.clientHeight > viewport.clientWidth;
+    const scale = upright ? Math.max(fit, 1) : fit;
+    const scrolls = width * scale > viewport.clientWidth + 0.5;
+    windowElement.style.transform = `scale(${scale})`;
+    // The form's area takes the scaled size, as the transform leaves the
+    // form's own box at its unscaled size; a scrolling form is unscaled.
+    formArea.style.width = scrolls ? "" : `${width * scale}px`;
+    formArea.style.height = scrolls ? "" : `${height * scale}px`;
+    formArea.classList.toggle("scrolls", scrolls);
+    turnNote.hidden = !scrolls;
+  }
+
+  // Loads the program and makes the form's model. The browser loads its
+  // locale data for the first number format it makes, which takes a
+  // while: that is done after the form's first frame, while the program
+  // loads.
+  async function Start() {
+    tessaly = await createTessaly(WebShell.ProgramOptions({}));
+    Begin();
+  }
+
+  document.title = document.getElementById("caption").textContent;
+  BindControls();
+  window.addEventListener("resize", FitToPage);
+  FitToPage();
+  requestAnimationFrame(() => {
+    performance.mark("first-frame"); // the form is up: for bench/measure-web
+    setTimeout(() => {
+      symbols ??= NumberSymbols();
+    });
+  });
+
+  // `ready`: resolves once the program is there and has taken the actions
+  // that waited for it.
+  return { Start, ready: programReady };
 })();
