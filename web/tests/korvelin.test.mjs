@@ -5,21 +5,11 @@
 import assert from "node:assert/strict";
 import { pathToFileURL } from "node:url";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
 import { engine, launchBrowser, openPage, serveSite, siteDir } from "./browser.mjs";
+import { browser, site } from "./site_and_browser.mjs";
 import { ExpectScreen, TypeLine, WalkTo } from "./korvelin_screen.mjs";
-
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
 
 const pageUrl = () => `${site.url}korvelin/`;
 

@@ -6,25 +6,14 @@
 // the screen.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { launchBrowser, openPage, serveSite } from "./browser.mjs";
+import { engine, openPage } from "./browser.mjs";
+import { browser, site } from "./site_and_browser.mjs";
 import { PromptOf } from "./korvelin_screen.mjs";
 
-const engine = process.env.BROWSER_ENGINE ?? "chromium";
 const needsCdp = (what) => ({ skip: engine !== "chromium" && `needs CDP (${what})` });
 const composing = needsCdp("Input.imeSetComposition");
-
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
 
 const pageUrl = () => `${site.url}korvelin/`;
 const Phone = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };

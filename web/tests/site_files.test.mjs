@@ -1,20 +1,9 @@
 // The site's pages over http ask for no file the site lacks (an icon the
 // browser looks for on its own included).
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { launchBrowser, serveSite } from "./browser.mjs";
-
-let server;
-let browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+import { browser, site } from "./site_and_browser.mjs";
 
 test("the index page and each program's pages ask for no missing file", async () => {
   const missing = [];
@@ -27,7 +16,7 @@ test("the index page and each program's pages ask for no missing file", async ()
         missing.push(`${address || "index"}: ${response.status()} ${response.url()}`);
       }
     });
-    await page.goto(`${server.url}${address}`, { waitUntil: "networkidle0" });
+    await page.goto(`${site.url}${address}`, { waitUntil: "networkidle0" });
     await context.close();
   }
   assert.deepEqual(missing, []);

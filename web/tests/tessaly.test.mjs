@@ -3,26 +3,14 @@
 // keyboard alone; the accessibility tree; offline and from one file on disk.
 import assert from "node:assert/strict";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { engine, launchBrowser, openPage, serveSite, siteDir } from "./browser.mjs";
+import { engine, openPage, serveSite, siteDir } from "./browser.mjs";
+import { browser, site } from "./site_and_browser.mjs";
 import { readOutFor, readOuts, readOutsFor, refusals, workedExamples } from "./tessaly_tables.mjs";
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-const formUrl = () => new URL("tessaly/", server.url).href;
+const formUrl = () => new URL("tessaly/", site.url).href;
 
 // The form is ready when the focus is in the factory-fresh Gm entry and the
 // program behind it is there (the form itself is in the page's HTML).
@@ -406,7 +394,7 @@ test("the form is on the screen before its program runs, and what is done meanwh
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1024, height: 768 });
-  const releaseProgram = server.holdBack(/\/tessaly\/tessaly\.[0-9a-f]+\.js$/);
+  const releaseProgram = site.holdBack(/\/tessaly\/tessaly\.[0-9a-f]+\.js$/);
   const loaded = page.goto(formUrl());
   await page.waitForFunction(() => document.activeElement?.id === "txt_FfTubeGm");
   assert.equal(await page.evaluate(() => typeof createTessaly), "undefined");

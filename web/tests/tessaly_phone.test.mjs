@@ -6,33 +6,20 @@ import fs from "node:fs";
 import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { launchBrowser, openPage, serveSite } from "./browser.mjs";
+import { engine, openPage } from "./browser.mjs";
+import { browser, site } from "./site_and_browser.mjs";
 import { readOutFor } from "./tessaly_tables.mjs";
 
-const engine = process.env.BROWSER_ENGINE ?? "chromium";
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
 
 const upright = { width: 390, height: 844, isMobile: true, hasTouch: true };
 const sideways = { width: 844, height: 390, isMobile: true, hasTouch: true, isLandscape: true };
 
 // The form is ready when the focus is in the factory-fresh Gm entry.
 async function openForm(options = {}) {
-  const page = await openPage(browser, new URL("tessaly/", server.url).href, options);
+  const page = await openPage(browser, new URL("tessaly/", site.url).href, options);
   await page.waitForFunction(() => document.activeElement?.id === "txt_FfTubeGm");
   return page;
 }

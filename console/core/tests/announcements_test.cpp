@@ -8,11 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogue_texts.hpp"
 #include "korvelin/dialogue.hpp"
 #include "scripted_platform.hpp"
 
 namespace korvelin {
 namespace {
+
+using test_support::Join;
+using test_support::Menu;
 
 // One read as announced: its new lines, then each entry it was told,
 // repeats of the same entry left out.
@@ -50,21 +54,6 @@ std::vector<AnnouncedRead> Announced(std::string_view keys) {
 
 const std::string GmPrompt = "*ENTER FACTORY-FRESH TUBE Gm (375-48,000 uMHOs)";
 const std::string MenuPrompt = "*ENTER <1-4> FROM ABOVE";
-const std::vector<std::string> Menu = {
-    "*** ACTION MENU ***",
-    " 1) ENTER NEW X SELECT SETTING (0.5/1/2/3/4/5/6/7/8)",
-    " 2) ENTER NEW SIG SWITCH SETTING (1/2/4/8)",
-    " 3) DO ANOTHER RUN (different tube type)",
-    " 4) EXIT TO WINDOWS",
-};
-
-std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (auto& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
 
 TEST(AnnouncementsTest, EachPromptTellsItsNewLinesAndTheEntryAsTyped) {
     // Enter; 374, refused with a beep; 5000 with a refused letter and a

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "dialogue_session.hpp"
+#include "dialogue_texts.hpp"
 
 namespace korvelin {
 namespace {
 
+using test_support::Join;
+using test_support::Menu;
 using test_support::WholeRow;
 
 const std::string GmPrompt = "*ENTER FACTORY-FRESH TUBE Gm (375-48,000 uMHOs)  ";
@@ -17,13 +20,6 @@ const std::string ContinuePrompt = "*PRESS <RET> TO CONTINUE OR ENTER <X> TO EXI
 const std::string MenuPrompt = "*ENTER <1-4> FROM ABOVE  ";
 const std::string XSelectPrompt = "*ENTER NEW X SELECT SETTING (0.5/1/2/3/4/5/6/7/8) ";
 const std::string SigPrompt = "*ENTER NEW SIG SWITCH SETTING (1/2/4/8) ";
-const std::vector<std::string> Menu = {
-    "*** ACTION MENU ***",
-    " 1) ENTER NEW X SELECT SETTING (0.5/1/2/3/4/5/6/7/8)",
-    " 2) ENTER NEW SIG SWITCH SETTING (1/2/4/8)",
-    " 3) DO ANOTHER RUN (different tube type)",
-    " 4) EXIT TO WINDOWS",
-};
 
 // The eight lines of a results block; number lines end in one blank.
 struct Results {
@@ -55,14 +51,6 @@ void ExpectRows(const Session& run, int firstRow, const std::vector<std::string>
         EXPECT_EQ(run.Row(row), WholeRow(text)) << "row " << row;
         ++row;
     }
-}
-
-std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (auto& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
 }
 
 TEST(DialogueTest, IntroductionFillsRows1To13InBrightWhiteOnBlue) {
