@@ -41,10 +41,6 @@ background=$weston_background
 output=$weston_output
 socket=$weston_socket
 
-# The pointer in the bottom right corner of weston's output, where the
-# cursor weston draws is out of the way (screenshots leave that corner out).
-xdotool mousemove --window "$output" 1270 950
-
 screenshot() {
     import -window "$output" "$work/shot.png" 2>/dev/null &&
         mogrify -fill "$background" -draw 'rectangle 1220,900 1279,959' "$work/shot.png"
@@ -60,6 +56,25 @@ click() {
     sleep 0.2
     xdotool click 1
 }
+# The pointer in the bottom right corner of weston's output, where the
+# cursor weston draws is out of the way (screenshots leave that corner out).
+# weston takes the pointer's position only when it enters weston's window and
+# follows motion relative to that; the pointer is inside that window from its
+# start, and weston can miss that entry while it starts, keeping its cursor at
+# 0,0 wherever the pointer goes. So the pointer comes in from below the window
+# (the X screen is taller) until the screen shows only the desktop.
+placed=
+for _ in $(seq 50); do
+    xdotool mousemove 1270 1000
+    xdotool mousemove --window "$output" 1270 950
+    sleep 0.2
+    if screenshot && [ "$(convert "$work/shot.png" -format '%k %[hex:p{0,0}]' info:)" = "1 ${background#\#}" ]; then
+        placed=yes
+        break
+    fi
+done
+[ -n "$placed" ] || fail "weston's cursor did not come to the corner"
+
 case $kind in
 korvelin)
     reader=$3
