@@ -91,7 +91,9 @@ std::string Shortest(Number value) {
     const int exponent = std::atoi(text.c_str() + e + 1);
     std::string fixed;
     if (exponent < 0) {
-        fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        fixed = "0.";
+        fixed.append(static_cast<std::size_t>(-exponent - 1), '0');
+        fixed += digits;
     } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
         // A whole number. Of the texts as short as it, <charconv> writes the
         // closest: the number's own digits, not the shortest ones padded

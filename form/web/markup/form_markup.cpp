@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -86,22 +88,32 @@ private:
     std::string text_;
 };
 
+// The texts joined by appending to one string. (GCC 12 at -O3, as the
+// package's Release build compiles, reports a false -Wrestrict for
+// "literal" + std::string&&.)
+template <typename... Texts>
+std::string Concat(const Texts&... texts) {
+    std::string joined;
+    (joined.append(std::string_view(texts)), ...);
+    return joined;
+}
+
 std::string Pixels(int pixels) {
     return std::to_string(pixels) + "px";
 }
 
 std::string CssColour(std::uint32_t colour) {
     const Rgb rgb = RgbOf(colour);
-    return "rgb(" + std::to_string(rgb.red) + ' ' + std::to_string(rgb.green) + ' ' +
-           std::to_string(rgb.blue) + ')';
+    return Concat("rgb(", std::to_string(rgb.red), " ", std::to_string(rgb.green), " ",
+                  std::to_string(rgb.blue), ")");
 }
 
 // A control's element: named, placed and titled as its row of the layout says.
 Tag Placed(std::string_view element, std::string_view className, const ControlRow& row) {
     const PixelRect pixels = TwipsToPixels(row.twips);
-    const std::string style = "left: " + Pixels(pixels.left) + "; top: " + Pixels(pixels.top) +
-                              "; width: " + Pixels(pixels.width) +
-                              "; height: " + Pixels(pixels.height);
+    const std::string style =
+        Concat("left: ", Pixels(pixels.left), "; top: ", Pixels(pixels.top),
+               "; width: ", Pixels(pixels.width), "; height: ", Pixels(pixels.height));
     Tag tag(element, className);
     tag.Attribute("id", row.name).Attribute("style", style).Optional("title", row.toolTip);
     tag.Optional("aria-label", AccessibleName(row));
@@ -229,7 +241,7 @@ std::string MessageBoxMarkup() {
     std::string markup =
         "<dialog class=\"message\" id=\"message\" role=\"alertdialog\" aria-modal=\"true\"\n"
         "        aria-labelledby=\"message-title\" aria-describedby=\"message-text\">\n";
-    markup += "<h2 id=\"message-title\">" + EscapeHtml(MessageTitle) + "</h2>\n";
+    markup += Concat("<h2 id=\"message-title\">", EscapeHtml(MessageTitle), "</h2>\n");
     markup += "<p id=\"message-text\"></p>\n";
     markup +=
         "<div class=\"message-buttons\"><button type=\"button\" id=\"message-ok\" "
@@ -253,14 +265,16 @@ std::string FormMarkup() {
     });
 
     const std::string width = Pixels(TwipsToPixels(FormClientWidthTwips));
-    const std::string clientStyle = "width: " + width +
-                                    "; height: " + Pixels(TwipsToPixels(FormClientHeightTwips)) +
-                                    "; --result-text: " + CssColour(ResultTextColour) +
-                                    "; --result-back: " + CssColour(ResultBackground);
+    const std::string clientStyle =
+        Concat("width: ", width, "; height: ", Pixels(TwipsToPixels(FormClientHeightTwips)),
+               "; --result-text: ", CssColour(ResultTextColour),
+               "; --result-back: ", CssColour(ResultBackground));
 
-    std::string markup =
-        Tag("div", "window").Attribute("id", "window").Attribute("style", "width: " + width).Open();
-    markup += "\n" + Tag("h1", "caption-bar").Attribute("id", "caption").Open();
+    std::string markup = Tag("div", "window")
+                             .Attribute("id", "window")
+                             .Attribute("style", Concat("width: ", width))
+                             .Open();
+    markup += Concat("\n", Tag("h1", "caption-bar").Attribute("id", "caption").Open());
     markup += EscapeHtml(FormCaption) + "</h1>\n";
     markup += Tag("div", "client").Attribute("id", "client").Attribute("style", clientStyle).Open();
     markup += "\n";
