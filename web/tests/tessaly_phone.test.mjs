@@ -17,10 +17,12 @@ const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve("axe-co
 const upright = { width: 390, height: 844, isMobile: true, hasTouch: true };
 const sideways = { width: 844, height: 390, isMobile: true, hasTouch: true, isLandscape: true };
 
-// The form is ready when the focus is in the factory-fresh Gm entry.
+// The form is ready when the focus is in the factory-fresh Gm entry and the
+// program behind it is there.
 async function openForm(options = {}) {
   const page = await openPage(browser, new URL("tessaly/", site.url).href, options);
   await page.waitForFunction(() => document.activeElement?.id === "txt_FfTubeGm");
+  await page.evaluate(() => TessalyPage.ready);
   return page;
 }
 

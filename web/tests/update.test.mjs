@@ -228,7 +228,10 @@ for (const cacheControl of ["max-age=600", "no-store"]) {
       await page.goto(url, { waitUntil: "load" });
       AssertOneBuild(await BuildsRun(page), "B", "a visit with the server gone");
       for (const other of ["", "tessaly/", "korvelin.html"]) {
-        const response = await page.goto(`${server.url}${other}`, { waitUntil: "load" });
+        // Each page is let finish all it loads (its icon, its program) before
+        // the next is opened: a load cut short by the next page is reported
+        // by Firefox as the worker's error.
+        const response = await page.goto(`${server.url}${other}`, { waitUntil: "networkidle0" });
         if (response) {
           assert.equal(response.ok(), true, `${server.url}${other} opens with the server gone`);
         } else {
