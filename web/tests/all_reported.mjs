@@ -3,7 +3,7 @@
 // the process (process.exit, an Emscripten program's exit) would otherwise
 // leave a file that "passes" with none of its tests run. CTest runs every
 // web/tests/*.test.mjs with it:
-//   node --test-reporter=spec --test-reporter-destination=stdout
+//   node --test-reporter=tap --test-reporter-destination=stdout
 //        --test-reporter=./web/tests/all_reported.mjs --test-reporter-destination=stderr FILE
 const declared = new Set();
 const reported = new Set();

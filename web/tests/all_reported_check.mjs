@@ -15,7 +15,7 @@ function RunGuarded(environment) {
   return spawnSync(
     process.execPath,
     [
-      "--test-reporter=spec",
+      "--test-reporter=tap",
       "--test-reporter-destination=stdout",
       `--test-reporter=${here("all_reported.mjs")}`,
       "--test-reporter-destination=stderr",
