@@ -285,7 +285,7 @@ try {
   );
   console.log(`| single file korvelin.html, gzip -9 | ${kb(singleSize)} KB | | |`);
   console.log(
-    `| navigation → first drawn screen, median of ${runs} (fastest–slowest) | ${k.toFixed(1)} ms (${(k / f).toFixed(2)} ×; ${range(korvelinStart)}) | ${f.toFixed(1)} ms (${range(floorStart)}) | ≤ 1.2 × |`,
+    `| navigation → first drawn screen, median of ${runs} (fastest–slowest) | ${k.toFixed(1)} ms (${(k / f).toFixed(2)} ×; ${range(korvelinStart)}) | ${f.toFixed(1)} ms (${range(floorStart)}) | ≤ 1.1 × |`,
   );
   console.log(
     `| key → echo drawn, ${echoes.length} presses: median / p99 / max | ${median(echoes).toFixed(2)} / ${percentile(echoes, 99).toFixed(2)} / ${Math.max(...echoes).toFixed(2)} ms | | p99 ≤ 16 ms |`,

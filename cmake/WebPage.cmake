@@ -33,23 +33,28 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 
 # add_web_page(NAME name TITLE text DESCRIPTION text [THEME_COLOR #rrggbb]
 #              SOURCES file... LIBRARIES target... TEMPLATE file ICON file.svg
-#              [STYLES file...] [SCRIPTS file...] [LINK_OPTIONS option...])
+#              [STYLES file...] [SCRIPTS file...] [LINK_OPTIONS option...]
+#              [PRELOAD_PROGRAM])
 # The program is linked twice from the same sources and libraries: as
 # NAME.js + NAME.wasm for the hosted page (target NAME_web; the page's
 # assembly copies them into the site as NAME.<hash>.js and .wasm), and with the
 # wasm inlined for the single file (target NAME_web_single_file). The
-# template's placeholders (web/cmake/page_variables.cmake, assemble_page.cmake):
+# hosted page loads its program when its script asks for it
+# (WebShell.LoadProgram); with PRELOAD_PROGRAM, for a page whose first screen
+# the program draws, the program's files are fetched from the page's head.
+# The template's placeholders (web/cmake/page_variables.cmake, assemble_page.cmake):
 #   @PAGE_NAME@ @PAGE_TITLE@ @PAGE_DESCRIPTION@ @PAGE_THEME_COLOR@ (as given
 #                  here, escaped for HTML; the manifest takes the same names,
 #                  escaped for JSON)
 #   @PAGE_STYLES@  web/shell/page.css and STYLES, inlined
 #   @PAGE_HEAD@    the icon link (inlined in the single file), and the
-#                  hosted page's manifest and wasm preload links
+#                  hosted page's manifest link (and preload links)
 #   @PAGE_MARKUP@  the file MARKUP (HTML made at build time), if given
 #   @PAGE_ENDED@   the notice that the program has ended, with its button
 #   @PAGE_SCRIPTS@ web/shell/page.js and SCRIPTS, inlined, then the program
+#                  (the hosted page: the names of its files)
 function(add_web_page)
-  cmake_parse_arguments(PARSE_ARGV 0 page ""
+  cmake_parse_arguments(PARSE_ARGV 0 page "PRELOAD_PROGRAM"
                         "NAME;TITLE;DESCRIPTION;THEME_COLOR;TEMPLATE;MARKUP;ICON"
                         "SOURCES;LIBRARIES;STYLES;SCRIPTS;LINK_OPTIONS")
   foreach(required NAME TITLE DESCRIPTION SOURCES TEMPLATE ICON)
@@ -97,7 +102,8 @@ function(add_web_page)
   add_custom_command(
     OUTPUT ${page_dir}/index.html
     COMMAND ${assemble} -DOUTPUT=${page_dir}/index.html -DPROGRAM_SOURCE=$<TARGET_FILE:${program}>
-            -DMANIFEST=manifest.webmanifest -DICON_URL=../icons/${name}.svg ${assemble_script}
+            -DMANIFEST=manifest.webmanifest -DICON_URL=../icons/${name}.svg
+            -DPRELOAD_PROGRAM=${page_PRELOAD_PROGRAM} ${assemble_script}
     DEPENDS ${page_TEMPLATE} ${markup} ${styles} ${scripts} ${program} ${page_ICON} ${assembly_scripts}
     COMMENT "Assembling the page ${name}/index.html"
     VERBATIM)

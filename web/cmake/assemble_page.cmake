@@ -14,7 +14,7 @@
 #   -DDESCRIPTION=... -DTHEME_COLOR=#rrggbb -DSTYLES=a.css|b.css
 #   -DSCRIPTS=a.js|b.js [-DMARKUP=file.html] [-DICON=file.svg]
 #   [-DPROGRAM_SOURCE=built/name.js -DMANIFEST=... -DICON_URL=...
-#   | -DPROGRAM_FILE=path.js] -P assemble_page.cmake
+#   [-DPRELOAD_PROGRAM=ON] | -DPROGRAM_FILE=path.js] -P assemble_page.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/page_variables.cmake)
 
@@ -89,15 +89,21 @@ if(DEFINED PROGRAM_FILE)
   string(REPLACE "\"" "%22" icon "${icon}")
   string(APPEND PAGE_HEAD "<link rel=\"icon\" href=\"data:image/svg+xml,${icon}\" type=\"image/svg+xml\">")
 elseif(DEFINED PROGRAM_SOURCE)
-  # The wasm is fetched at once (the preload link below) and compiled while
-  # the program's script is still loading.
+  # The page loads the two files when it wants its program
+  # (WebShell.LoadProgram). A page whose first screen the program draws has
+  # them fetched from its head (PRELOAD_PROGRAM), while the rest of the page
+  # is read; a page that shows its first screen without the program fetches
+  # them after that, so that they take nothing from it.
   string(REGEX REPLACE "\\.js$" ".wasm" built_wasm "${PROGRAM_SOURCE}")
   place_by_contents("${PROGRAM_SOURCE}" program_script)
   place_by_contents("${built_wasm}" program_wasm)
-  string(APPEND PAGE_SCRIPTS "<script>WebShell.CompileEarly(\"${program_wasm}\");</script>\n"
-         "<script src=\"${program_script}\"></script>")
-  string(APPEND PAGE_HEAD "<link rel=\"preload\" href=\"${program_wasm}\" as=\"fetch\" crossorigin>\n"
-         "<link rel=\"manifest\" href=\"${MANIFEST}\">\n"
+  string(APPEND PAGE_SCRIPTS "<script>WebShell.programFiles = "
+         "{ script: \"${program_script}\", wasm: \"${program_wasm}\" };</script>")
+  if(PRELOAD_PROGRAM)
+    string(APPEND PAGE_HEAD "<link rel=\"preload\" href=\"${program_wasm}\" as=\"fetch\" crossorigin>\n"
+           "<link rel=\"preload\" href=\"${program_script}\" as=\"script\">\n")
+  endif()
+  string(APPEND PAGE_HEAD "<link rel=\"manifest\" href=\"${MANIFEST}\">\n"
          "<link rel=\"icon\" href=\"${ICON_URL}\" type=\"image/svg+xml\">")
 endif()
 

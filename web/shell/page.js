@@ -5,9 +5,37 @@
 
 /* exported WebShell */
 const WebShell = {
-  // The hosted page starts fetching and compiling its program's wasm here,
-  // while the program's script is still loading; the program then only
-  // instantiates the compiled module (and again at each new start).
+  // The hosted page's program files, NAME.<hash>.js and .wasm, as the
+  // assembled page names them; the single file has its program inline and
+  // names none.
+  programFiles: null,
+
+  // Loads the page's program: starts fetching and compiling its wasm, then
+  // adds its script, which defines the program's factory (createNAME). The
+  // promise resolves once that script has run. A page calls this when it
+  // wants its program: Korvelin at once, as the program draws its first
+  // screen; Tessaly after the form's first frame, so that the browser shows
+  // the form before it runs the program's script or compiles its wasm.
+  LoadProgram() {
+    this.programLoaded ??= new Promise((resolve, reject) => {
+      const files = this.programFiles;
+      if (!files) {
+        resolve();
+        return;
+      }
+      this.CompileEarly(files.wasm);
+      const script = document.createElement("script");
+      script.src = files.script;
+      script.onload = () => resolve();
+      script.onerror = () => reject(new Error(`the program's script ${files.script} could not be loaded`));
+      document.body.append(script);
+    });
+    return this.programLoaded;
+  },
+
+  // Fetches and compiles the wasm while the program's script is still
+  // loading; the program then only instantiates the compiled module (and
+  // again at each new start).
   CompileEarly(wasmUrl) {
     const fetchWasm = () => fetch(wasmUrl, { credentials: "same-origin" });
     // A server that does not say application/wasm defeats the streaming

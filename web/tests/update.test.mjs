@@ -61,9 +61,10 @@ async function MakeBuild(mark) {
   const pageDir = path.join(dir, "korvelin");
   const pageFile = path.join(pageDir, "index.html");
   let html = await readFile(pageFile, "utf8");
-  const script = html.match(/<script src="([^"]+\.js)">/)[1];
-  const wasm = (await readdir(pageDir)).find((name) => name.endsWith(".wasm"));
-  assert.ok(html.includes(wasm), "the page loads the wasm beside it");
+  const files = await readdir(pageDir);
+  const script = files.find((name) => /^korvelin\.[0-9a-f]{12}\.js$/.test(name));
+  const wasm = files.find((name) => name.endsWith(".wasm"));
+  assert.ok(html.includes(script) && html.includes(wasm), "the page loads the script and wasm beside it");
   const marked = [
     [
       script,
@@ -205,10 +206,10 @@ for (const cacheControl of ["max-age=600", "no-store"]) {
         return {
           sameSession: window.sameSession === true,
           script: await MarkOf(
-            document.querySelector("script[src]").src,
+            WebShell.programFiles.script,
             async (response) => (await response.text()).match(/"(\w)"\];\s*$/)?.[1],
           ),
-          wasm: await MarkOf(document.querySelector('link[rel="preload"]').href, async (response) => {
+          wasm: await MarkOf(WebShell.programFiles.wasm, async (response) => {
             const module = await WebAssembly.compile(await response.arrayBuffer());
             return new TextDecoder().decode(WebAssembly.Module.customSections(module, "build")[0]);
           }),

@@ -305,7 +305,9 @@ const KorvelinPage = (() => {
     MirrorEntry();
     running = true;
     entry.focus({ preventScroll: true });
-    createKorvelin(WebShell.ProgramOptions({ page }));
+    WebShell.LoadProgram()
+      .then(() => createKorvelin(WebShell.ProgramOptions({ page })))
+      .catch((error) => console.error("Korvelin could not be started:", error));
   }
 
   function Start() {

@@ -262,12 +262,18 @@ const TessalyPage = (() => {
     turnNote.hidden = !scrolls;
   }
 
-  // Loads the program and makes the form's model. The browser loads its
-  // locale data for the first number format it makes, which takes a
-  // while: that is done after the form's first frame, while the program
-  // loads.
+  // Loads the program once the form is on the screen, then makes the
+  // form's model. The browser loads its locale data for the first number
+  // format it makes, which takes a while: that too is done after the form's
+  // first frame, while the program loads.
   async function Start() {
-    tessaly = await createTessaly(WebShell.ProgramOptions({}));
+    try {
+      await formShown;
+      tessaly = await createTessaly(WebShell.ProgramOptions({}));
+    } catch (error) {
+      console.error("Tessaly could not be started:", error);
+      return;
+    }
     Begin();
   }
 
@@ -275,10 +281,13 @@ const TessalyPage = (() => {
   BindControls();
   window.addEventListener("resize", FitToPage);
   FitToPage();
-  requestAnimationFrame(() => {
-    performance.mark("first-frame"); // the form is up: for bench/measure-web
-    setTimeout(() => {
-      symbols ??= NumberSymbols();
+  const formShown = new Promise((resolve) => {
+    requestAnimationFrame(() => {
+      performance.mark("first-frame"); // the form is up: for bench/measure-web
+      setTimeout(() => {
+        resolve(WebShell.LoadProgram());
+        symbols ??= NumberSymbols();
+      });
     });
   });
 
