@@ -171,6 +171,9 @@ test("the single file runs opened from disk", async () => {
 test("a screen reader finds the live region with the new lines and the prompt, and the entry", async () => {
   const page = await openPage(browser, pageUrl());
   await ExpectScreen(page, "introduction.txt");
+  // The entry has the focus once the first screen is up, where a screen
+  // reader and an on-screen keyboard look for it.
+  await page.waitForFunction(() => document.activeElement?.id === "entry", { timeout: 5000 });
   await TypeLine(page, "");
   await ExpectScreen(page, "gm_prompt.txt");
   await page.keyboard.type("50");

@@ -160,6 +160,7 @@ const KorvelinPage = (() => {
       if (!firstFrameDrawn) {
         firstFrameDrawn = true;
         performance.mark("first-frame"); // for bench/measure-web
+        requestAnimationFrame(() => setTimeout(FocusEntry)); // once it is shown
       }
     },
     announce: Announce,
@@ -299,12 +300,22 @@ const KorvelinPage = (() => {
     main.style.height = `${area.height}px`;
   }
 
+  // The input has the focus, for screen readers and on-screen keyboards
+  // (a keyboard's keys reach the page wherever the focus is). At the page's
+  // start it takes the focus once the first screen is shown: focusing lays
+  // the page out, which would hold that screen back.
+  function FocusEntry() {
+    entry.focus({ preventScroll: true });
+  }
+
   function Run() {
     inbox = [];
     shownEntry = "";
     MirrorEntry();
     running = true;
-    entry.focus({ preventScroll: true });
+    if (firstFrameDrawn) {
+      FocusEntry();
+    }
     WebShell.LoadProgram()
       .then(() => createKorvelin(WebShell.ProgramOptions({ page })))
       .catch((error) => console.error("Korvelin could not be started:", error));
@@ -332,7 +343,7 @@ const KorvelinPage = (() => {
     // A tap on the screen keeps the focus in the input, which brings up the
     // on-screen keyboard.
     canvas.addEventListener("mousedown", (event) => event.preventDefault());
-    canvas.addEventListener("click", () => entry.focus({ preventScroll: true }));
+    canvas.addEventListener("click", FocusEntry);
     Run();
   }
 

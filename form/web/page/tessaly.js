@@ -280,9 +280,12 @@ const TessalyPage = (() => {
   document.title = document.getElementById("caption").textContent;
   BindControls();
   window.addEventListener("resize", FitToPage);
-  FitToPage();
+  // The form is fitted at the start of its first frame, before that frame's
+  // layout: fitting it while the page is still being read would lay the
+  // page out once more.
   const formShown = new Promise((resolve) => {
     requestAnimationFrame(() => {
+      FitToPage();
       performance.mark("first-frame"); // the form is up: for bench/measure-web
       setTimeout(() => {
         resolve(WebShell.LoadProgram());
