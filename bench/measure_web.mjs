@@ -32,6 +32,16 @@ async function GzipSize(files) {
   return total;
 }
 
+// The items of `list` in a random order (Fisher–Yates).
+function Shuffled(list) {
+  const items = [...list];
+  for (let i = items.length - 1; i > 0; --i) {
+    const j = Math.floor(Math.random() * (i + 1));
+    [items[i], items[j]] = [items[j], items[i]];
+  }
+  return items;
+}
+
 // Navigation start to the page's "first-frame" mark, in a fresh profile
 // (nothing cached, no service worker).
 async function FirstFrame(browser, url) {
@@ -248,10 +258,11 @@ try {
   const formFloorUrl = `${server.url}bench/form_floor/`;
   const formFloorSize = await GzipSize(["bench/form_floor/index.html"]);
 
-  // Alternating runs, so that the pages and their floor meet the same
-  // conditions of a busy machine; the order turns each round, so that none
-  // of them always follows the same one (whose closing browser context is
-  // still being torn down).
+  // Alternating runs, so that the pages and their floors meet the same
+  // conditions of a busy machine, in a new random order each round, so
+  // that each follows every other one as often (the one before is still
+  // being torn down while the next starts; a turned order would leave each
+  // page always behind the same one).
   const korvelinStart = [];
   const tessalyStart = [];
   const floorStart = [];
@@ -264,8 +275,7 @@ try {
   ];
   await FirstFrame(browser, floorUrl); // warms the browser itself up
   for (let i = 0; i < runs; ++i) {
-    for (let turn = 0; turn < order.length; ++turn) {
-      const [url, times] = order[(i + turn) % order.length];
+    for (const [url, times] of Shuffled(order)) {
       times.push(await FirstFrame(browser, url));
     }
   }
