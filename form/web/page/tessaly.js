@@ -285,8 +285,10 @@ const TessalyPage = (() => {
   // page out once more.
   const formShown = new Promise((resolve) => {
     requestAnimationFrame(() => {
+      // The start of the frame that shows the form, as the static form's
+      // own mark is: for bench/measure-web.
+      performance.mark("first-frame");
       FitToPage();
-      performance.mark("first-frame"); // the form is up: for bench/measure-web
       setTimeout(() => {
         resolve(WebShell.LoadProgram());
         symbols ??= NumberSymbols();
