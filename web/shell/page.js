@@ -13,9 +13,10 @@ const WebShell = {
   // Loads the page's program: starts fetching and compiling its wasm, then
   // adds its script, which defines the program's factory (createNAME). The
   // promise resolves once that script has run. A page calls this when it
-  // wants its program: Korvelin at once, as the program draws its first
-  // screen; Tessaly after the form's first frame, so that the browser shows
-  // the form before it runs the program's script or compiles its wasm.
+  // wants its program: at once when the program draws the first screen;
+  // after the first frame when the page shows that screen itself, so that
+  // the browser shows it before it runs the program's script or compiles
+  // its wasm.
   LoadProgram() {
     this.programLoaded ??= new Promise((resolve, reject) => {
       const files = this.programFiles;
