@@ -168,19 +168,12 @@ test("the single file runs opened from disk", async () => {
   await page.close();
 });
 
-test("a screen reader finds the live region with the new lines and the prompt, and the entry", async () => {
+test("a screen reader finds the heading, the live region with the new lines and the prompt, and the entry", async () => {
   const page = await openPage(browser, pageUrl());
-  await ExpectScreen(page, "introduction.txt");
-  // The entry has the focus once the first screen is up, where a screen
-  // reader and an on-screen keyboard look for it.
-  await page.waitForFunction(() => document.activeElement?.id === "entry", { timeout: 5000 });
-  await TypeLine(page, "");
-  await ExpectScreen(page, "gm_prompt.txt");
-  await page.keyboard.type("50");
-  await page.waitForFunction(() => document.getElementById("entry").value === "50", { timeout: 5000 });
-  // The log's text and the input, as the accessibility tree gives them
-  // where the engine shows its tree (Chromium, over its DevTools protocol);
-  // elsewhere as the page's elements give them.
+  // The log's text, the heading and the input, as the accessibility tree
+  // gives them where the engine shows its tree (Chromium, over its DevTools
+  // protocol); elsewhere as the page's elements give them, those inside a
+  // hidden element left out.
   const fromTree = async () => {
     const nodes = [];
     const walk = (node, inLog) => {
@@ -189,6 +182,7 @@ test("a screen reader finds the live region with the new lines and the prompt, a
     };
     walk(await page.accessibility.snapshot({ interestingOnly: false }), false);
     return {
+      heading: nodes.find((node) => node.role === "heading")?.name,
       log: nodes.find((node) => node.role === "log"),
       logText: nodes
         .filter((node) => node.inLog && node.role === "StaticText")
@@ -199,16 +193,33 @@ test("a screen reader finds the live region with the new lines and the prompt, a
   };
   const fromElements = () =>
     page.evaluate(() => {
+      const shown = (element) => (element?.closest("[hidden]") ? undefined : element);
       const log = document.querySelector("[role=log]");
-      const entry = document.getElementById("entry");
+      const entry = shown(document.getElementById("entry"));
       return {
+        heading: shown(document.querySelector("h1"))?.textContent,
         log: { name: log.getAttribute("aria-label") },
         logText: [...log.children].map((line) => line.textContent).join("\n"),
-        entry: { name: entry.labels[0].textContent, value: entry.value },
+        entry: entry && { name: entry.labels[0].textContent, value: entry.value },
       };
     });
   const accessible = engine === "chromium" ? fromTree : fromElements;
+
+  await ExpectScreen(page, "introduction.txt");
+  // The entry has the focus once the first screen is up, where a screen
+  // reader and an on-screen keyboard look for it; the heading and the
+  // introduction's lines are there by then.
+  await page.waitForFunction(() => document.activeElement?.id === "entry", { timeout: 5000 });
   let seen = await accessible();
+  assert.equal(seen.heading, "Korvelin");
+  assert.equal(seen.logText.split("\n").at(-1), "*PRESS <RET> TO CONTINUE OR ENTER <X> TO EXIT TO WINDOWS");
+  assert.equal(seen.entry?.name, "Your entry");
+
+  await TypeLine(page, "");
+  await ExpectScreen(page, "gm_prompt.txt");
+  await page.keyboard.type("50");
+  await page.waitForFunction(() => document.getElementById("entry").value === "50", { timeout: 5000 });
+  seen = await accessible();
   assert.equal(seen.log?.name, "Korvelin screen");
   assert.equal(seen.logText, "*ENTER FACTORY-FRESH TUBE Gm (375-48,000 uMHOs)");
   assert.equal(seen.entry?.name, "Your entry");

@@ -12,6 +12,7 @@ const KorvelinPage = (() => {
   const main = document.querySelector("main");
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d", { alpha: false });
+  const pageText = document.getElementById("page-text");
   const entry = document.getElementById("entry");
   const lines = document.getElementById("lines");
   const ended = document.getElementById("ended");
@@ -29,6 +30,13 @@ const KorvelinPage = (() => {
   let wakeProgram = null;
   let running = false;
   let firstFrameDrawn = false;
+  // The page's own text (the heading, the input and its label, the lines
+  // for screen readers) comes once the first screen is shown: the first
+  // text on a page has the browser look up its font, and a form control
+  // makes it lay the page out as soon as the page is read, both of which
+  // would hold that screen back.
+  let firstScreenShown = false;
+  let linesToAnnounce = null; // what came before then
 
   function Deliver(item) {
     if (!running) {
@@ -94,6 +102,10 @@ const KorvelinPage = (() => {
   // the prompt) go into the live region; while the user types, the entry is
   // the input's value.
   function Announce(text) {
+    if (!firstScreenShown) {
+      linesToAnnounce = text;
+      return;
+    }
     lines.replaceChildren(
       ...(text ? text.split("\n") : []).map((text) => {
         const line = document.createElement("p");
@@ -160,7 +172,7 @@ const KorvelinPage = (() => {
       if (!firstFrameDrawn) {
         firstFrameDrawn = true;
         performance.mark("first-frame"); // for bench/measure-web
-        requestAnimationFrame(() => setTimeout(FocusEntry)); // once it is shown
+        requestAnimationFrame(() => setTimeout(ShowPageText)); // once it is shown
       }
     },
     announce: Announce,
@@ -210,7 +222,7 @@ const KorvelinPage = (() => {
     ended() {
       running = false;
       wakeProgram = null;
-      lines.replaceChildren();
+      Announce("");
       WebShell.ShowEnded(ended, Run);
     },
   };
@@ -302,10 +314,20 @@ const KorvelinPage = (() => {
 
   // The input has the focus, for screen readers and on-screen keyboards
   // (a keyboard's keys reach the page wherever the focus is). At the page's
-  // start it takes the focus once the first screen is shown: focusing lays
-  // the page out, which would hold that screen back.
+  // start it takes the focus once the first screen is shown, with the rest
+  // of the page's text.
   function FocusEntry() {
     entry.focus({ preventScroll: true });
+  }
+
+  function ShowPageText() {
+    firstScreenShown = true;
+    pageText.hidden = false;
+    if (linesToAnnounce !== null) {
+      Announce(linesToAnnounce);
+      linesToAnnounce = null;
+    }
+    FocusEntry();
   }
 
   function Run() {
@@ -313,7 +335,7 @@ const KorvelinPage = (() => {
     shownEntry = "";
     MirrorEntry();
     running = true;
-    if (firstFrameDrawn) {
+    if (firstScreenShown) {
       FocusEntry();
     }
     WebShell.LoadProgram()
