@@ -42,19 +42,44 @@ function Shuffled(list) {
   return items;
 }
 
-// Navigation start to the page's "first-frame" mark, in a fresh profile
-// (nothing cached, no service worker).
-async function FirstFrame(browser, url) {
+// Marks "shown" at the end of the browser's work on the frame that shows
+// the page's "first-frame" mark: the task after that frame's
+// animation-frame callbacks, style, layout and paint. Work a page puts off
+// until after its mark but still does in that frame counts here. The canvas
+// pages mark at their first draw, the next frame shows it; the form pages
+// mark at the start of the frame that shows the form.
+function MarkFrameShown(markedInFrame) {
+  const mark = performance.mark.bind(performance);
+  performance.mark = (name, ...rest) => {
+    const entry = mark(name, ...rest);
+    if (name === "first-frame") {
+      const afterFrame = () => setTimeout(() => mark("shown"));
+      if (markedInFrame) {
+        afterFrame();
+      } else {
+        requestAnimationFrame(afterFrame);
+      }
+    }
+    return entry;
+  };
+}
+
+// Navigation start to the page's "first-frame" mark and to the end of the
+// frame that shows it (MarkFrameShown), in a fresh profile (nothing cached,
+// no service worker).
+async function FirstFrame(browser, { url, markedInFrame }) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  await page.evaluateOnNewDocument(MarkFrameShown, markedInFrame);
   await page.goto(url, { waitUntil: "load" });
-  const ms = await page.evaluate(
+  const times = await page.evaluate(
     () =>
       new Promise((resolve) => {
         const find = () => {
-          const mark = performance.getEntriesByName("first-frame")[0];
-          if (mark) {
-            resolve(mark.startTime);
+          const [mark] = performance.getEntriesByName("first-frame");
+          const [shown] = performance.getEntriesByName("shown");
+          if (mark && shown) {
+            resolve({ mark: mark.startTime, shown: shown.startTime });
           } else {
             setTimeout(find, 5);
           }
@@ -63,7 +88,7 @@ async function FirstFrame(browser, url) {
       }),
   );
   await context.close();
-  return ms;
+  return times;
 }
 
 // Records each key press (its event time) and each canvas draw.
@@ -268,15 +293,15 @@ try {
   const floorStart = [];
   const formFloorStart = [];
   const order = [
-    [floorUrl, floorStart],
-    [korvelinUrl, korvelinStart],
-    [formFloorUrl, formFloorStart],
-    [tessalyUrl, tessalyStart],
+    [{ url: floorUrl }, floorStart],
+    [{ url: korvelinUrl }, korvelinStart],
+    [{ url: formFloorUrl, markedInFrame: true }, formFloorStart],
+    [{ url: tessalyUrl, markedInFrame: true }, tessalyStart],
   ];
-  await FirstFrame(browser, floorUrl); // warms the browser itself up
+  await FirstFrame(browser, order[0][0]); // warms the browser itself up
   for (let i = 0; i < runs; ++i) {
-    for (const [url, times] of Shuffled(order)) {
-      times.push(await FirstFrame(browser, url));
+    for (const [pageToTime, times] of Shuffled(order)) {
+      times.push(await FirstFrame(browser, pageToTime));
     }
   }
   const starts = await StartClicks(browser, tessalyUrl, 300);
@@ -286,8 +311,12 @@ try {
   const idleFloor = await IdleCpu(browser, floorUrl, 10, false);
   const idleBlinkOnly = await IdleCpu(browser, "", 10, false, blinkOnlyPage);
 
-  const k = median(korvelinStart);
-  const f = median(floorStart);
+  const k = median(korvelinStart.map((times) => times.mark));
+  const f = median(floorStart.map((times) => times.mark));
+  const kShown = median(korvelinStart.map((times) => times.shown));
+  const fShown = median(floorStart.map((times) => times.shown));
+  const marks = (starts) => starts.map((times) => times.mark);
+  const shownAt = (starts) => starts.map((times) => times.shown);
   console.log(`| measure | Korvelin's page | floor page | target |`);
   console.log(`|---|---|---|---|`);
   console.log(
@@ -295,7 +324,10 @@ try {
   );
   console.log(`| single file korvelin.html, gzip -9 | ${kb(singleSize)} KB | | |`);
   console.log(
-    `| navigation → first drawn screen, median of ${runs} (fastest–slowest) | ${k.toFixed(1)} ms (${(k / f).toFixed(2)} ×; ${range(korvelinStart)}) | ${f.toFixed(1)} ms (${range(floorStart)}) | ≤ 1.1 × |`,
+    `| navigation → first drawn screen, median of ${runs} (fastest–slowest) | ${k.toFixed(1)} ms (${(k / f).toFixed(2)} ×; ${range(marks(korvelinStart))}) | ${f.toFixed(1)} ms (${range(marks(floorStart))}) | ≤ 1.1 × |`,
+  );
+  console.log(
+    `| navigation → end of the frame that shows it | ${kShown.toFixed(1)} ms (${(kShown / fShown).toFixed(2)} ×; ${range(shownAt(korvelinStart))}) | ${fShown.toFixed(1)} ms (${range(shownAt(floorStart))}) | |`,
   );
   console.log(
     `| key → echo drawn, ${echoes.length} presses: median / p99 / max | ${median(echoes).toFixed(2)} / ${percentile(echoes, 99).toFixed(2)} / ${Math.max(...echoes).toFixed(2)} ms | | p99 ≤ 16 ms |`,
@@ -304,8 +336,10 @@ try {
     `| main-thread time idle for 10 s (at the Gm prompt; floor after its frame) | ${idlePrompt.toFixed(2)} % of a core | ${idleFloor.toFixed(2)} % (a page that only blinks one cell: ${idleBlinkOnly.toFixed(2)} %) | only the cursor blink |`,
   );
 
-  const t = median(tessalyStart);
-  const ff = median(formFloorStart);
+  const t = median(marks(tessalyStart));
+  const ff = median(marks(formFloorStart));
+  const tShown = median(shownAt(tessalyStart));
+  const ffShown = median(shownAt(formFloorStart));
   const stats = (values) =>
     `${median(values).toFixed(2)} / ${percentile(values, 99).toFixed(2)} / ${Math.max(...values).toFixed(2)} ms`;
   console.log();
@@ -316,7 +350,10 @@ try {
   );
   console.log(`| single file tessaly.html, gzip -9 | ${kb(tessalySingleSize)} KB | | |`);
   console.log(
-    `| navigation → form shown, focus in the Gm box, median of ${runs} (fastest–slowest) | ${t.toFixed(1)} ms (${(t / ff).toFixed(2)} ×; ${range(tessalyStart)}) | ${ff.toFixed(1)} ms (${range(formFloorStart)}) | ≤ 1.1 × |`,
+    `| navigation → form shown, focus in the Gm box, median of ${runs} (fastest–slowest) | ${t.toFixed(1)} ms (${(t / ff).toFixed(2)} ×; ${range(marks(tessalyStart))}) | ${ff.toFixed(1)} ms (${range(marks(formFloorStart))}) | ≤ 1.1 × |`,
+  );
+  console.log(
+    `| navigation → end of the frame that shows it | ${tShown.toFixed(1)} ms (${(tShown / ffShown).toFixed(2)} ×; ${range(shownAt(tessalyStart))}) | ${ffShown.toFixed(1)} ms (${range(shownAt(formFloorStart))}) | |`,
   );
   console.log(
     `| START click → read-outs painted (end of the first frame after the click's handlers), ${starts.painted.length} clicks: median / p99 / max | ${stats(starts.painted)} | ${stats(clickOnly.painted)} (a click that writes one box) | p99 ≤ 16 ms |`,
