@@ -121,12 +121,29 @@ class Keyboard {
   async up(key) {
     await this.page.driver.actions().keyUp(WebDriverKey(key)).perform();
   }
+  // WebKitWebDriver now and then answers a key action with an "unknown
+  // error" that has no message (about one test file's run in 30 here),
+  // while the page goes on answering. Such a press is tried once more,
+  // after the keys are let go; a key that did arrive the first time shows
+  // up twice, which the test then sees.
   async press(key, { delay = 0 } = {}) {
-    const actions = this.page.driver.actions().keyDown(WebDriverKey(key));
-    if (delay) {
-      actions.pause(delay);
+    const perform = () => {
+      const actions = this.page.driver.actions().keyDown(WebDriverKey(key));
+      if (delay) {
+        actions.pause(delay);
+      }
+      return actions.keyUp(WebDriverKey(key)).perform();
+    };
+    try {
+      await perform();
+    } catch (error) {
+      if (error.name !== "WebDriverError" || error.message !== "") {
+        throw error;
+      }
+      console.warn(`WebKitWebDriver failed the key ${JSON.stringify(key)} without a message; pressing it again`);
+      await this.page.driver.actions().clear();
+      await perform();
     }
-    await actions.keyUp(WebDriverKey(key)).perform();
   }
   async type(text, { delay = 0 } = {}) {
     for (const character of text) {
