@@ -122,10 +122,9 @@ class Keyboard {
     await this.page.driver.actions().keyUp(WebDriverKey(key)).perform();
   }
   // WebKitWebDriver now and then answers a key action with an "unknown
-  // error" that has no message (about one test file's run in 30 here),
-  // while the page goes on answering. Such a press is tried once more,
-  // after the keys are let go; a key that did arrive the first time shows
-  // up twice, which the test then sees.
+  // error" that has no message (about one test file's run in 30 here).
+  // Such a press is tried once more, after the keys are let go; a key that
+  // did arrive the first time shows up twice, which the test then sees.
   async press(key, { delay = 0 } = {}) {
     const perform = () => {
       const actions = this.page.driver.actions().keyDown(WebDriverKey(key));
