@@ -311,12 +311,12 @@ try {
   const idleFloor = await IdleCpu(browser, floorUrl, 10, false);
   const idleBlinkOnly = await IdleCpu(browser, "", 10, false, blinkOnlyPage);
 
-  const k = median(korvelinStart.map((times) => times.mark));
-  const f = median(floorStart.map((times) => times.mark));
-  const kShown = median(korvelinStart.map((times) => times.shown));
-  const fShown = median(floorStart.map((times) => times.shown));
   const marks = (starts) => starts.map((times) => times.mark);
   const shownAt = (starts) => starts.map((times) => times.shown);
+  const k = median(marks(korvelinStart));
+  const f = median(marks(floorStart));
+  const kShown = median(shownAt(korvelinStart));
+  const fShown = median(shownAt(floorStart));
   console.log(`| measure | Korvelin's page | floor page | target |`);
   console.log(`|---|---|---|---|`);
   console.log(
