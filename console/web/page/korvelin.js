@@ -12,6 +12,11 @@ const KorvelinPage = (() => {
   const main = document.querySelector("main");
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d", { alpha: false });
+  // The page's own text (the heading, the input and its label, the lines
+  // for screen readers) comes once the first screen is shown: the first
+  // text on a page has the browser look up its font, and a form control
+  // makes it lay the page out as soon as the page is read, both of which
+  // would hold that screen back. Until then this block is hidden.
   const pageText = document.getElementById("page-text");
   const entry = document.getElementById("entry");
   const lines = document.getElementById("lines");
@@ -30,13 +35,7 @@ const KorvelinPage = (() => {
   let wakeProgram = null;
   let running = false;
   let firstFrameDrawn = false;
-  // The page's own text (the heading, the input and its label, the lines
-  // for screen readers) comes once the first screen is shown: the first
-  // text on a page has the browser look up its font, and a form control
-  // makes it lay the page out as soon as the page is read, both of which
-  // would hold that screen back.
-  let firstScreenShown = false;
-  let linesToAnnounce = null; // what came before then
+  let linesToAnnounce = null; // lines announced before the page's text is shown
 
   function Deliver(item) {
     if (!running) {
@@ -102,7 +101,7 @@ const KorvelinPage = (() => {
   // the prompt) go into the live region; while the user types, the entry is
   // the input's value.
   function Announce(text) {
-    if (!firstScreenShown) {
+    if (pageText.hidden) {
       linesToAnnounce = text;
       return;
     }
@@ -321,7 +320,6 @@ const KorvelinPage = (() => {
   }
 
   function ShowPageText() {
-    firstScreenShown = true;
     pageText.hidden = false;
     if (linesToAnnounce !== null) {
       Announce(linesToAnnounce);
@@ -335,7 +333,7 @@ const KorvelinPage = (() => {
     shownEntry = "";
     MirrorEntry();
     running = true;
-    if (firstScreenShown) {
+    if (!pageText.hidden) {
       FocusEntry();
     }
     WebShell.LoadProgram()
