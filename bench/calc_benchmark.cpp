@@ -8,8 +8,8 @@ namespace {
 void SetupOverEveryWholeGm(benchmark::State& state, calc::EvalPrecision precision, bool headroom) {
     for (auto _ : state) {
         for (int gm = 375; gm <= 48000; ++gm) {
-            benchmark::DoNotOptimize(
-                calc::ComputeSetup(static_cast<float>(gm), precision, headroom));
+            auto result = calc::ComputeSetup(static_cast<float>(gm), precision, headroom);
+            benchmark::DoNotOptimize(result);
         }
     }
     state.SetItemsProcessed(state.iterations() * (48000 - 375 + 1));

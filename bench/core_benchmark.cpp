@@ -36,7 +36,8 @@ void EntryCheck(benchmark::State& state, const std::string& entry, Destination d
         state.SkipWithError("the entry is not valid");
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(korvelin::CheckEntry(entry, destination));
+        auto result = korvelin::CheckEntry(entry, destination);
+        benchmark::DoNotOptimize(result);
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -91,9 +92,11 @@ void RefusedKey(benchmark::State& state, const std::string& entry, std::uint8_t 
         screen.EndLine();
     }
     if (destination == Destination::Text) {
-        benchmark::DoNotOptimize(input.ReadText("ENTRY: "));
+        auto result = input.ReadText("ENTRY: ");
+        benchmark::DoNotOptimize(result);
     } else {
-        benchmark::DoNotOptimize(input.ReadNumber("ENTRY: "));
+        auto result = input.ReadNumber("ENTRY: ");
+        benchmark::DoNotOptimize(result);
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["entry_chars"] = static_cast<double>(entry.size());
@@ -146,7 +149,8 @@ std::vector<float> FieldValues() {
 void NumberText(benchmark::State& state, const std::vector<float>& values) {
     std::size_t index = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(korvelin::NumberText(values[index]));
+        auto result = korvelin::NumberText(values[index]);
+        benchmark::DoNotOptimize(result);
         index = (index + 1) % values.size();
     }
     state.SetItemsProcessed(state.iterations());
@@ -157,7 +161,8 @@ BENCHMARK_CAPTURE(NumberText, AnySingle, AnySingles());
 void FormatField(benchmark::State& state, const std::vector<float>& values) {
     std::size_t index = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(korvelin::FormatField("##.###", values[index]));
+        auto result = korvelin::FormatField("##.###", values[index]);
+        benchmark::DoNotOptimize(result);
         index = (index + 1) % values.size();
     }
     state.SetItemsProcessed(state.iterations());
@@ -191,7 +196,8 @@ void FullScreenOfRows(benchmark::State& state) {
         for (int line = 0; line < korvelin::LastPrintRow; ++line) {
             full.Screen().PrintRaw(row, true);
         }
-        benchmark::DoNotOptimize(full.Screen().Buffer());
+        const auto* cells = full.Screen().Buffer().cells.data();
+        benchmark::DoNotOptimize(cells);
     }
     state.SetItemsProcessed(state.iterations() * korvelin::LastPrintRow);
 }
@@ -207,7 +213,8 @@ void FullScreenOfDialogueLines(benchmark::State& state) {
             full.Screen().PrintNumber(375.5f + static_cast<float>(line));
             full.Screen().EndLine();
         }
-        benchmark::DoNotOptimize(full.Screen().Buffer());
+        const auto* cells = full.Screen().Buffer().cells.data();
+        benchmark::DoNotOptimize(cells);
     }
     state.SetItemsProcessed(state.iterations() * korvelin::LastPrintRow);
 }

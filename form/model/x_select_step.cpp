@@ -9,7 +9,7 @@ namespace tessaly {
 
 std::optional<float> SteppedXSelect(float position, int stepperValue) {
     const auto& positions = calc::XSelectPositions;
-    const auto* found = std::find(positions.begin(), positions.end(), position);
+    const auto found = std::find(positions.begin(), positions.end(), position);
     if (found == positions.end()) {
         return std::nullopt;
     }

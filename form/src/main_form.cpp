@@ -182,7 +182,9 @@ void MainForm::BuildControls() {
     for (std::size_t i = 0; i < ButtonCount; ++i) {
         buttons_[i] = Child<QPushButton>(this, ControlName(static_cast<Button>(i)));
     }
-    stepper_ = Child<StepperBar>(this, StepperName);
+    // Looked up as the Qt class it is built on: StepperBar adds no
+    // meta-object of its own, and findChild needs one for the class it seeks.
+    stepper_ = static_cast<StepperBar*>(Child<QScrollBar>(this, StepperName));
 }
 
 void MainForm::ConnectActions() {
