@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tessaly {
 
@@ -144,6 +145,30 @@ constexpr std::array Controls{
 
 std::span<const ControlRow> FormControls() {
     return Controls;
+}
+
+std::vector<const ControlRow*> ReadingOrder() {
+    std::vector<const ControlRow*> outside;
+    std::vector<const ControlRow*> lines;
+    for (const ControlRow& row : Controls) {
+        (row.inFrame ? lines : outside).push_back(&row);
+    }
+    // The iterator forms: the libc++ of older Emscripten releases has no
+    // ranges algorithms.
+    std::stable_sort(outside.begin(), outside.end(), [](const ControlRow* a, const ControlRow* b) {
+        return a->tabIndex < b->tabIndex;
+    });
+    std::stable_sort(lines.begin(), lines.end(), [](const ControlRow* a, const ControlRow* b) {
+        return std::pair(a->twips.top, a->twips.left) < std::pair(b->twips.top, b->twips.left);
+    });
+    std::vector<const ControlRow*> order;
+    for (const ControlRow* row : outside) {
+        order.push_back(row);
+        if (row->kind == Frame) {
+            order.insert(order.end(), lines.begin(), lines.end());
+        }
+    }
+    return order;
 }
 
 std::string AccessibleName(const ControlRow& control) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessaly {
 
@@ -64,6 +65,11 @@ struct ControlRow {
 // Every control. The frame comes before the labels it holds; the Tab key
 // visits the controls that take the focus in increasing tab index.
 [[nodiscard]] std::span<const ControlRow> FormControls();
+
+// Every control in the order a screen reader reads the form, the same in
+// every view: the controls outside the frame by tab index, the frame
+// followed at once by its lines, top to bottom, then left to right.
+[[nodiscard]] std::vector<const ControlRow*> ReadingOrder();
 
 // The name a screen reader gives the control where its toolkit would find
 // none of its own: a text box is named by its caption label's caption, runs

@@ -4,6 +4,7 @@
 #include "form_font.hpp"
 #include "locale_symbols.hpp"
 #include "message_box.hpp"
+#include "qt_text.hpp"
 #include "stepper_accessible.hpp"
 #include "stepper_bar.hpp"
 
@@ -26,10 +27,6 @@
 namespace tessaly {
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QRect PixelGeometry(TwipRect twips) {
     const PixelRect pixels = TwipsToPixels(twips);
@@ -111,7 +108,10 @@ void MainForm::setMessageHandler(MessageHandler handler) {
 void MainForm::BuildControls() {
     QGroupBox* frame = nullptr;
     std::vector<std::pair<int, QWidget*>> tabStops;  // tab index, control
-    for (const ControlRow& control : FormControls()) {
+    // Made in reading order: a screen reader reads a widget's children in
+    // the order they were made.
+    for (const ControlRow* row : ReadingOrder()) {
+        const ControlRow& control = *row;
         QWidget* parent = control.inFrame ? static_cast<QWidget*>(frame) : this;
         Q_ASSERT(parent != nullptr);
         QWidget* widget = nullptr;
@@ -172,7 +172,7 @@ void MainForm::BuildControls() {
             tabStops.emplace_back(control.tabIndex, widget);
         }
     }
-    std::ranges::sort(tabStops);
+    std::sort(tabStops.begin(), tabStops.end());
     for (std::size_t i = 1; i < tabStops.size(); ++i) {
         setTabOrder(tabStops[i - 1].second, tabStops[i].second);
     }
@@ -193,13 +193,13 @@ void MainForm::ConnectActions() {
     connect(BoxWidget(Box::txt_FfTubeGm), &QLineEdit::textChanged, this,
             [this](const QString& text) {
                 if (!showing_) {
-                    Show(model_.EditGmEntry(text.toStdString()));
+                    Show(model_.EditGmEntry(Utf8(text)));
                 }
             });
     connect(BoxWidget(Box::txt_PropUMhos), &QLineEdit::textChanged, this,
             [this](const QString& text) {
                 if (!showing_) {
-                    Show(model_.EditReading(text.toStdString()));
+                    Show(model_.EditReading(Utf8(text)));
                 }
             });
     connect(ButtonWidget(Button::btn_Start), &QPushButton::clicked, this,

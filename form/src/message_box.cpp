@@ -1,5 +1,7 @@
 #include "message_box.hpp"
 
+#include "qt_text.hpp"
+
 #include <form_layout.hpp>
 
 #include <QMessageBox>
@@ -7,10 +9,7 @@
 namespace tessaly {
 
 void ShowMessageBox(QWidget* parent, const QString& message) {
-    QMessageBox box(
-        QMessageBox::NoIcon,
-        QString::fromUtf8(MessageTitle.data(), static_cast<qsizetype>(MessageTitle.size())),
-        message, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, Text(MessageTitle), message, QMessageBox::Ok, parent);
     box.exec();
 }
 

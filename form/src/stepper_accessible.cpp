@@ -1,5 +1,6 @@
 #include "stepper_accessible.hpp"
 
+#include "qt_text.hpp"
 #include "stepper_bar.hpp"
 
 #include <form_layout.hpp>
@@ -12,10 +13,6 @@
 namespace tessaly {
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 const QString UpAction = QStringLiteral("Up");
 const QString DownAction = QStringLiteral("Down");

@@ -61,12 +61,12 @@ EXPECTED = [
     ("label", '3. If 75-90% full-scale reading cannot be obtained,      click the "X-Select '
      'Switch" Up/Dn arrows to a value that yields a full-scale reading for highest '
      'obtainable value between 50-100%.', LABEL),
-    ("label", '5. Enter Proportional uMhos (1-3,000; from TT-1B Gm meter) in "Proportional '
-     'uMhos" text box.', LABEL),
-    ("label", "7. Also see ToolTip text for helpful information.", LABEL),
-    ("label", '6. Click "TRUE GM CALC" to compute "True Gm".', LABEL),
     ("label", "4. Set the TT-1B X-Select and Signal switches to the calculated values and "
      "conduct the Proportional uMho measurement.", LABEL),
+    ("label", '5. Enter Proportional uMhos (1-3,000; from TT-1B Gm meter) in "Proportional '
+     'uMhos" text box.', LABEL),
+    ("label", '6. Click "TRUE GM CALC" to compute "True Gm".', LABEL),
+    ("label", "7. Also see ToolTip text for helpful information.", LABEL),
     ("scroll bar", "X Select Up/Dn arrows", (FOCUSABLE, ENABLED)),
     ("label", " (From Tube Manual)", LABEL),
     ("label", "(From TT-1B Meter)", LABEL),
@@ -112,6 +112,16 @@ def main():
 
     import pyatspi  # pylint: disable=import-outside-toplevel
 
+    # Roles by their AT-SPI constants: the names that clients print for them
+    # changed between releases (a push button is "button" in newer ones).
+    role_names = {pyatspi.ROLE_TEXT: "text", pyatspi.ROLE_PUSH_BUTTON: "push button",
+                  pyatspi.ROLE_LABEL: "label", pyatspi.ROLE_PANEL: "panel",
+                  pyatspi.ROLE_SCROLL_BAR: "scroll bar"}
+
+    def role_of(accessible):
+        role = accessible.getRole()
+        return role_names.get(role, accessible.getRoleName())
+
     def states_of(accessible):
         shown = {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
         return tuple(state for state in STATES if state in shown)
@@ -140,13 +150,13 @@ def main():
     try:
         window = wait_for("the form on the accessibility bus", form_window)
         controls = list(descendants(window))
-        seen = [(c.getRoleName(), c.name, states_of(c)) for c in controls]
+        seen = [(role_of(c), c.name, states_of(c)) for c in controls]
         if seen != EXPECTED:
             lines = [f"  {role!r}, {name!r}, {states}" for role, name, states in seen]
             fail("the accessibility tree differs; it is:\n" + "\n".join(lines))
 
         def control(role, name):
-            return next(c for c in controls if c.getRoleName() == role and c.name == name)
+            return next(c for c in controls if role_of(c) == role and c.name == name)
 
         def text_of(role, name):
             return control(role, name).queryText().getText(0, -1)

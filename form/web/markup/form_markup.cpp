@@ -196,31 +196,23 @@ std::string LabelMarkup(const ControlRow& row) {
     return Placed("div", "label", row).Open() + EscapeHtml(row.caption) + "</div>";
 }
 
-// The frame with its caption and the lines inside it, top to bottom (then
-// left to right), the order in which they are read.
-std::string FrameMarkup(const ControlRow& row, std::span<const ControlRow> controls) {
+// The frame with its caption and the lines inside it, in reading order.
+std::string FrameMarkup(const ControlRow& row, std::span<const ControlRow* const> order) {
     const std::string captionId = std::string(row.name) + "-caption";
     Tag tag = Placed("div", "frame", row);
     tag.Attribute("role", "group").Attribute("aria-labelledby", captionId);
     std::string markup = tag.Open() + "\n";
     markup += Tag("span", "frame-caption").Attribute("id", captionId).Open();
     markup += EscapeHtml(row.caption) + "</span>\n";
-    std::vector<const ControlRow*> lines;
-    for (const ControlRow& control : controls) {
-        if (control.inFrame) {
-            lines.push_back(&control);
+    for (const ControlRow* line : order) {
+        if (line->inFrame) {
+            markup += LabelMarkup(*line) + "\n";
         }
-    }
-    std::stable_sort(lines.begin(), lines.end(), [](const ControlRow* a, const ControlRow* b) {
-        return std::pair(a->twips.top, a->twips.left) < std::pair(b->twips.top, b->twips.left);
-    });
-    for (const ControlRow* line : lines) {
-        markup += LabelMarkup(*line) + "\n";
     }
     return markup + "</div>";
 }
 
-std::string ControlMarkup(const ControlRow& row, std::span<const ControlRow> controls,
+std::string ControlMarkup(const ControlRow& row, std::span<const ControlRow* const> order,
                           const FormRecord& record) {
     switch (row.kind) {
         case Label:
@@ -232,7 +224,7 @@ std::string ControlMarkup(const ControlRow& row, std::span<const ControlRow> con
         case Stepper:
             return StepperMarkup(row);
         case Frame:
-            return FrameMarkup(row, controls);
+            return FrameMarkup(row, order);
     }
     return {};
 }
@@ -253,16 +245,7 @@ std::string MessageBoxMarkup() {
 
 std::string FormMarkup() {
     const FormRecord record = FormModel::StartUpRecord();
-    const std::span<const ControlRow> controls = FormControls();
-    std::vector<const ControlRow*> rows;
-    for (const ControlRow& row : controls) {
-        if (!row.inFrame) {
-            rows.push_back(&row);
-        }
-    }
-    std::stable_sort(rows.begin(), rows.end(), [](const ControlRow* a, const ControlRow* b) {
-        return a->tabIndex < b->tabIndex;
-    });
+    const std::vector<const ControlRow*> order = ReadingOrder();
 
     const std::string width = Pixels(TwipsToPixels(FormClientWidthTwips));
     const std::string clientStyle =
@@ -278,8 +261,11 @@ std::string FormMarkup() {
     markup += EscapeHtml(FormCaption) + "</h1>\n";
     markup += Tag("div", "client").Attribute("id", "client").Attribute("style", clientStyle).Open();
     markup += "\n";
-    for (const ControlRow* row : rows) {
-        markup += ControlMarkup(*row, controls, record) + "\n";
+    // The frame's lines go inside the frame's own markup.
+    for (const ControlRow* row : order) {
+        if (!row->inFrame) {
+            markup += ControlMarkup(*row, order, record) + "\n";
+        }
     }
     markup += "</div>\n</div>\n";
     return markup + MessageBoxMarkup();
