@@ -71,11 +71,14 @@ void PushKeyDown(SDL_Keycode key, std::uint16_t modifiers = KMOD_NONE) {
     ASSERT_EQ(SDL_PushEvent(&event), 1);
 }
 
-void PushText(const char* utf8) {
+// Typed text goes to the platform as SDL would deliver it, not through
+// SDL's queue: SDL 2 over SDL 3 (sdl2-compat) crashes on a text event that an
+// application pushes.
+void TypeText(SdlPlatform& platform, const char* utf8) {
     SDL_Event event{};
     event.type = SDL_TEXTINPUT;
     std::strncpy(event.text.text, utf8, sizeof event.text.text - 1);
-    ASSERT_EQ(SDL_PushEvent(&event), 1);
+    platform.HandleEvent(event);
 }
 
 std::vector<KeyPress> TakeAll(Platform& platform) {
@@ -91,8 +94,8 @@ TEST_F(SdlPlatformTest, QueuesPressesFromKeysAndTextUntilTheyAreTaken) {
     ASSERT_TRUE(platform);
     const ScreenBuffer screen;
 
-    PushText("5\xC3\xA9");  // "5é"
-    PushKeyDown(SDLK_5);    // the same press as a key: no second code
+    TypeText(*platform, "5\xC3\xA9");  // "5é"
+    PushKeyDown(SDLK_5);               // the same press as a key: no second code
     PushKeyDown(SDLK_RETURN);
     PushKeyDown(SDLK_g, KMOD_LCTRL);
     PushKeyDown(SDLK_F1);
@@ -106,7 +109,7 @@ TEST_F(SdlPlatformTest, QueuesPressesFromKeysAndTextUntilTheyAreTaken) {
 TEST_F(SdlPlatformTest, KeepsFifteenPressesAndLosesTheRest) {
     auto platform = Open();
     ASSERT_TRUE(platform);
-    PushText("ABCDEFGHIJKLMNOPQ");
+    TypeText(*platform, "ABCDEFGHIJKLMNOPQ");
     platform->Wait(milliseconds(0), ScreenBuffer{});
 
     const std::vector<KeyPress> keys = TakeAll(*platform);
@@ -131,7 +134,7 @@ TEST_F(SdlPlatformTest, WaitForKeyReturnsTheKeyThatComesOrNothingAtTheTimeout) {
     EXPECT_FALSE(platform->WaitForKey(milliseconds(120), ScreenBuffer{}));
     EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(120));
 
-    PushText("7");
+    TypeText(*platform, "7");
     EXPECT_EQ(platform->WaitForKey(NoTimeout, ScreenBuffer{}), (KeyPress{'7', false}));
 }
 

@@ -64,8 +64,11 @@ function RunProgram({ program, script }) {
     page,
     print: () => {},
     printErr: () => {},
+    // The asynchronous form of the hook, as the page uses it: the exports
+    // arrive through `done` only. Emscripten releases differ in what they
+    // make of a value returned after a synchronous `done`.
     instantiateWasm: (imports, done) => {
-      done(new WebAssembly.Instance(compiled, imports));
+      WebAssembly.instantiate(compiled, imports).then((instance) => done(instance, compiled));
       return {};
     },
   });

@@ -49,6 +49,11 @@ public:
     void StartBeep() override;
     [[noreturn]] void ExitProgram() override;
 
+    // What the event loop does with each event SDL delivers. Tests also
+    // hand it text events directly: SDL 2 over SDL 3 (sdl2-compat) crashes
+    // on a text event that an application pushes into SDL's queue.
+    void HandleEvent(const SDL_Event& event);
+
 private:
     using Clock = std::chrono::steady_clock;
 
@@ -63,7 +68,6 @@ private:
     // Handles events and redraws until `deadline`, or until a key is in the
     // type-ahead buffer when `untilKey`; sleeps whenever nothing is due.
     void WaitUntil(Clock::time_point deadline, const ScreenBuffer& screen, bool untilKey);
-    void HandleEvent(const SDL_Event& event);
     void RedrawIfChanged(const ScreenBuffer& screen);
     // When the window next has to be drawn again if no event comes: at the
     // next redraw when `screen` is not what it shows, at the cursor's next
