@@ -28,6 +28,18 @@ set(WEB_PROGRAM_LINK_OPTIONS
   -sALLOW_MEMORY_GROWTH=1
   -sEXIT_RUNTIME=1)
 
+# The command that runs a program em++ built for node at build time. The
+# output of older Emscripten releases fails when node's own fetch is on:
+# where node can turn it off (up to node 22), it is turned off; newer node
+# always has it, and the Emscripten releases that come with it cope.
+find_program(NODE_PROGRAM node REQUIRED)
+execute_process(COMMAND ${NODE_PROGRAM} --no-experimental-fetch -e ""
+                RESULT_VARIABLE node_refuses_fetch_flag OUTPUT_QUIET ERROR_QUIET)
+set(WEB_NODE_COMMAND ${NODE_PROGRAM})
+if(node_refuses_fetch_flag EQUAL 0)
+  list(APPEND WEB_NODE_COMMAND --no-experimental-fetch)
+endif()
+
 # em++ at -O2 and above runs node scripts that need Debian's node modules.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 

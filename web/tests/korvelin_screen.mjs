@@ -67,13 +67,18 @@ async function CanvasPictures(page) {
 }
 
 const runFile = promisify(execFile);
+// The reader as older Emscripten releases build it fails when node's own
+// fetch is on: off where node can turn it off (newer node always has it).
+const readerFlags = process.allowedNodeEnvironmentFlags.has("--no-experimental-fetch")
+  ? ["--no-experimental-fetch"]
+  : [];
 
 // What the reader prints for `file` in `mode`. It runs in a child process:
 // built as a command for node, it ends the process it runs in when it is
 // done. A picture with cells it cannot match still prints (status 2).
 async function Read(file, mode) {
   try {
-    return (await runFile(process.execPath, ["--no-experimental-fetch", reader, mode, file])).stdout.replace(/\n$/, "");
+    return (await runFile(process.execPath, [...readerFlags, reader, mode, file])).stdout.replace(/\n$/, "");
   } catch (error) {
     if (error.code === 2) {
       return error.stdout.replace(/\n$/, "");
