@@ -1,6 +1,7 @@
-// What the browser tests share: the built site served on 127.0.0.1, the
-// browser engine named by BROWSER_ENGINE ("chromium", the default,
-// "firefox" or "webkit") started for them, and pages opened in it.
+// What the browser tests share: the built site served on 127.0.0.1 by the
+// tests' server (test_server.mjs), the browser engine named by
+// BROWSER_ENGINE ("chromium", the default, "firefox" or "webkit") started
+// for them, and pages opened in it.
 // Chromium (headless, DevTools protocol) and Firefox (headless, WebDriver
 // BiDi) are Debian's, driven by puppeteer-core; WebKit is WebKitGTK's
 // MiniBrowser behind a puppeteer-like adapter (webkit_browser.mjs).
@@ -10,9 +11,8 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 
-import { startStaticServer } from "../serve.mjs";
-import { BeforeLoadElement } from "./before_load.mjs";
 import { StartSoundServer } from "./sound_server.mjs";
+import { startTestServer } from "./test_server.mjs";
 import { LaunchWebKit } from "./webkit_browser.mjs";
 
 const repository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
@@ -25,26 +25,10 @@ if (!["chromium", "firefox", "webkit"].includes(engine)) {
 // The built site: WEB_SITE_DIR (set by CTest), else the web preset's folder.
 export const siteDir = process.env.WEB_SITE_DIR ?? path.join(repository, "build/web/site");
 
-// Serves the site; resolves with { url, close(), holdBack(pattern) }:
-// holdBack makes the answers to requests whose path matches `pattern` wait
-// until the function it returns is called (as a slow network would).
-export async function serveSite() {
-  const holds = new Set();
-  const answerWhen = (requestUrl) => {
-    const { pathname } = new URL(requestUrl, "http://127.0.0.1");
-    return Promise.all([...holds].filter((hold) => hold.pattern.test(pathname)).map((hold) => hold.released));
-  };
-  const site = await startStaticServer(siteDir, 0, { headOf: BeforeLoadElement, answerWhen });
-  site.holdBack = (pattern) => {
-    let release;
-    const hold = { pattern, released: new Promise((resolve) => (release = resolve)) };
-    holds.add(hold);
-    return () => {
-      holds.delete(hold);
-      release();
-    };
-  };
-  return site;
+// Serves the built site with the tests' server (test_server.mjs), or the
+// folder `root` with `headers` added to every file's answer.
+export function serveSite({ root = siteDir, headers } = {}) {
+  return startTestServer(root, { headers });
 }
 
 // Gives every page that `owner` (a browser, or a browser context) opens
