@@ -180,7 +180,7 @@ test("a screen reader finds the heading, the live region with the new lines and 
       nodes.push({ ...node, inLog });
       node.children?.forEach((child) => walk(child, inLog || node.role === "log"));
     };
-    walk(await page.accessibility.snapshot({ interestingOnly: false }), false);
+    walk(await page.accessibilitySnapshot(), false);
     return {
       heading: nodes.find((node) => node.role === "heading")?.name,
       log: nodes.find((node) => node.role === "log"),

@@ -193,7 +193,7 @@ test("pasted text goes in as typed keys, all of it", needsCdp("clipboard permiss
   const open = async () => {
     const page = await openPage(browser, pageUrl(), { beforeLoad: forBeeps });
     const clipboard = ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"];
-    await browser.defaultBrowserContext().overridePermissions(new URL(site.url).origin, clipboard);
+    await browser.overridePermissions(new URL(site.url).origin, clipboard);
     await WaitForLines(page, ContinuePrompt);
     return page;
   };

@@ -231,16 +231,11 @@ for (const cacheControl of ["max-age=600", "no-store"]) {
         // Each page is let finish all it loads (its icon, its program) before
         // the next is opened: a load cut short by the next page is reported
         // by Firefox as the worker's error.
-        const response = await page.goto(`${server.url}${other}`, { waitUntil: "networkidle0" });
-        if (response) {
-          assert.equal(response.ok(), true, `${server.url}${other} opens with the server gone`);
-        } else {
-          // WebKit's WebDriver tells nothing of the answer: there the site's
-          // icon, which every page of it names and a browser's error page
-          // does not, shows that the page itself opened.
-          const icon = await page.evaluate(() => document.querySelector('link[rel="icon"]') !== null);
-          assert.ok(icon, `${server.url}${other} opens with the server gone`);
-        }
+        await page.goto(`${server.url}${other}`, { waitUntil: "networkidle0" });
+        // The site's icon, which every page of it names and a browser's
+        // error page does not, shows that the page itself opened.
+        const icon = await page.evaluate(() => document.querySelector('link[rel="icon"]') !== null);
+        assert.ok(icon, `${server.url}${other} opens with the server gone`);
       }
       assert.deepEqual(page.pageErrors, []);
       await page.close();
