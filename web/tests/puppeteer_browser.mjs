@@ -93,6 +93,9 @@ class PuppeteerPage {
   // Opens `url` and resolves once it has loaded ("load") or once the
   // network has been idle for half a second as well ("networkidle0").
   async goto(url, { waitUntil = "load" } = {}) {
+    if (!["load", "networkidle0"].includes(waitUntil)) {
+      throw new Error(`goto waits until "load" or "networkidle0", not "${waitUntil}"`);
+    }
     await this.page.goto(url, { waitUntil });
   }
   async reload() {
