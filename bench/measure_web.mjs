@@ -7,7 +7,7 @@ import path from "node:path";
 import { gzipSync } from "node:zlib";
 
 import { startStaticServer } from "../web/serve.mjs";
-import { launchBrowser } from "../web/tests/browser.mjs";
+import { LaunchChromium } from "../web/tests/puppeteer_browser.mjs";
 
 const [buildDir, runsText = "7"] = process.argv.slice(2);
 const runs = Number(runsText);
@@ -251,7 +251,7 @@ async function ClickOnly(browser, clicks) {
 }
 
 const server = await startStaticServer(buildDir);
-const browser = await launchBrowser();
+const browser = await LaunchChromium();
 try {
   const korvelinUrl = `${server.url}site/korvelin/`;
   const floorUrl = `${server.url}bench/web_floor/`;

@@ -129,10 +129,17 @@ function(add_web_page)
 
   page_variables(JSON "${name}" "${page_TITLE}" "${page_DESCRIPTION}" "${page_THEME_COLOR}")
   configure_file(${WEB_SOURCE_DIR}/shell/manifest.webmanifest.in ${page_dir}/manifest.webmanifest @ONLY)
-  configure_file(${page_ICON} ${WEB_SITE_DIR}/icons/${name}.svg COPYONLY)
+  # The icon is copied by the build, so that a build puts it back when the
+  # site lacks it.
+  add_custom_command(
+    OUTPUT ${WEB_SITE_DIR}/icons/${name}.svg
+    COMMAND ${CMAKE_COMMAND} -E copy ${page_ICON} ${WEB_SITE_DIR}/icons/${name}.svg
+    DEPENDS ${page_ICON}
+    COMMENT "Copying the icon of ${name}"
+    VERBATIM)
 
   add_custom_target(${name}_page ALL
-    DEPENDS ${page_dir}/index.html ${WEB_SITE_DIR}/${name}.html ${program})
+    DEPENDS ${page_dir}/index.html ${WEB_SITE_DIR}/${name}.html ${WEB_SITE_DIR}/icons/${name}.svg ${program})
 
   set_property(GLOBAL APPEND PROPERTY WEB_PAGES "${name}|${page_TITLE}|${page_DESCRIPTION}")
   set_property(GLOBAL APPEND PROPERTY WEB_PAGE_TARGETS ${name}_page)

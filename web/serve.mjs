@@ -1,11 +1,17 @@
 #!/usr/bin/env node
 // A static file server for the site on this machine's loopback address:
-// scripts/start web serves the built site with it, and the browser tests
-// serve it to the browsers. Every answer says `Cache-Control: no-cache`
-// unless other headers are given, as a host's own caching rules would.
+// scripts/start web serves the built site with it. Every answer says
+// `Cache-Control: no-cache` unless other headers are given, as a host's own
+// caching rules would.
 // Run as: node web/serve.mjs SITE_DIR [PORT] [--header "Name: value"]...
+//
+// As a module it gives its parts, so that a server with more to do (the
+// browser tests' own, web/tests/test_server.mjs) is built from them:
+// `locateFile` finds what a request asks for, `fileHeaders` are the headers
+// of a file's answer, `answerFromFolder` answers requests from a folder and
+// `listen` serves any such answering function.
 import { createReadStream } from "node:fs";
-import { readFile, stat } from "node:fs/promises";
+import { stat } from "node:fs/promises";
 import http from "node:http";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -23,55 +29,84 @@ const contentTypes = {
   ".webmanifest": "application/manifest+json",
 };
 
-// Resolves with { url, port, close() } once the server listens on
-// 127.0.0.1:port (port 0 takes any free one). `headers` are added to every
-// file's answer, in place of the default ones of the same name.
-// `headOf(requestUrl)`, when given, returns text to put at the top of an HTML
-// page (the browser tests use it where the browser's driver cannot add a
-// script to a page). `answerWhen(requestUrl)`, when given, may return a
-// promise that the answer waits for (the browser tests hold a file back
-// with it, in any browser).
-export function startStaticServer(root, port = 0, { headers = {}, headOf, answerWhen } = {}) {
+// What the address `requestUrl` names in the folder `root`: { file, size }
+// for a file (a folder's index.html for the folder), { location } for a
+// folder named without its final slash, or { status } when there is nothing
+// to send (400 for an address that does not decode, 403 outside the folder,
+// 404 for what the folder lacks).
+export async function locateFile(root, requestUrl) {
   const siteRoot = path.resolve(root);
-  const server = http.createServer(async (request, response) => {
-    await answerWhen?.(request.url);
-    const urlPath = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
-    let file = path.join(siteRoot, path.normalize(urlPath));
-    if (!file.startsWith(siteRoot)) {
-      response.writeHead(403).end();
-      return;
+  let urlPath;
+  try {
+    urlPath = decodeURIComponent(new URL(requestUrl, "http://127.0.0.1").pathname);
+  } catch {
+    return { status: 400 };
+  }
+  let file = path.join(siteRoot, path.normalize(urlPath));
+  if (file !== siteRoot && !file.startsWith(siteRoot + path.sep)) {
+    return { status: 403 };
+  }
+  try {
+    let info = await stat(file);
+    if (info.isDirectory()) {
+      if (!urlPath.endsWith("/")) {
+        return { location: `${urlPath}/` };
+      }
+      file = path.join(file, "index.html");
+      info = await stat(file);
     }
-    try {
-      let info = await stat(file);
-      if (info.isDirectory()) {
-        if (!urlPath.endsWith("/")) {
-          response.writeHead(301, { Location: `${urlPath}/` }).end();
-          return;
-        }
-        file = path.join(file, "index.html");
-        info = await stat(file);
-      }
-      const head = path.extname(file) === ".html" && headOf ? headOf(request.url) : "";
-      if (head) {
-        const page = Buffer.from((await readFile(file, "utf8")).replace(/<head>/i, (tag) => tag + head));
-        response.writeHead(200, { "Content-Type": contentTypes[".html"], "Cache-Control": "no-cache", ...headers });
-        response.end(request.method === "HEAD" ? undefined : page);
-        return;
-      }
-      response.writeHead(200, {
-        "Content-Type": contentTypes[path.extname(file)] ?? "application/octet-stream",
-        "Content-Length": info.size,
-        "Cache-Control": "no-cache",
-        ...headers,
-      });
+    return info.isFile() ? { file, size: info.size } : { status: 404 };
+  } catch {
+    return { status: 404 };
+  }
+}
+
+// The headers of the answer that sends `file`: its type, no-cache, and
+// `headers` in place of those of the same name.
+export function fileHeaders(file, headers = {}) {
+  return {
+    "Content-Type": contentTypes[path.extname(file)] ?? "application/octet-stream",
+    "Cache-Control": "no-cache",
+    ...headers,
+  };
+}
+
+// A function that answers a request (GET or HEAD) from the folder `root`,
+// with `headers` added to every file's answer; it resolves once the answer
+// has been started.
+export function answerFromFolder(root, headers = {}) {
+  return async (request, response) => {
+    const found = await locateFile(root, request.url);
+    if (found.location) {
+      response.writeHead(301, { Location: found.location }).end();
+    } else if (found.status) {
+      response.writeHead(found.status, { "Content-Type": "text/plain" }).end(`${http.STATUS_CODES[found.status]}\n`);
+    } else {
+      response.writeHead(200, { ...fileHeaders(found.file, headers), "Content-Length": found.size });
       if (request.method === "HEAD") {
         response.end();
       } else {
-        createReadStream(file).pipe(response);
+        createReadStream(found.file)
+          .once("error", () => response.destroy())
+          .pipe(response);
       }
-    } catch {
-      response.writeHead(404, { "Content-Type": "text/plain" }).end("Not found\n");
     }
+  };
+}
+
+// Serves on 127.0.0.1:port (port 0 takes any free one), every request
+// answered by `answer(request, response)`. Resolves with
+// { url, port, close() } once the server listens; close() ends the open
+// connections too.
+export function listen(answer, port = 0) {
+  const server = http.createServer((request, response) => {
+    Promise.resolve(answer(request, response)).catch((error) => {
+      if (!response.headersSent) {
+        response.writeHead(500, { "Content-Type": "text/plain" });
+      }
+      response.end();
+      console.error(`${request.url}: ${error.stack ?? error}`);
+    });
   });
   return new Promise((resolve, reject) => {
     server.once("error", reject);
@@ -88,6 +123,12 @@ export function startStaticServer(root, port = 0, { headers = {}, headOf, answer
       });
     });
   });
+}
+
+// Serves the folder `root` (see listen); `headers` are added to every
+// file's answer, in place of the default ones of the same name.
+export function startStaticServer(root, port = 0, { headers = {} } = {}) {
+  return listen(answerFromFolder(root, headers), port);
 }
 
 if (process.argv[1] && fileURLToPath(import.meta.url) === path.resolve(process.argv[1])) {

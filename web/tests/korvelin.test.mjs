@@ -132,7 +132,7 @@ test("the screen scales in whole steps where there is room, and stays crisp", as
   await page.close();
 });
 
-test("installable, and offline after one visit: the page reloads and runs with the server stopped", async () => {
+test("installable, and offline after one visit", async (t) => {
   // A server and a browser of its own: the server is stopped to show that
   // the page runs from the worker's store alone, and the browser's fresh
   // profile (not an incognito one) is one an app can be installed from.
@@ -146,15 +146,20 @@ test("installable, and offline after one visit: the page reloads and runs with t
         await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
       }
     });
-    // Only Chromium tells whether a page installs (over its DevTools protocol).
-    if (engine === "chromium") {
-      const devTools = await page.createCDPSession();
-      const { installabilityErrors } = await devTools.send("Page.getInstallabilityErrors");
-      assert.deepEqual(installabilityErrors, [], "the page installs as an app");
-    }
-    await ownSite.close();
-    await page.reload({ waitUntil: "load" });
-    await WalkTo(page, "gm_prompt.txt");
+    await t.test(
+      "the page installs as an app",
+      { skip: engine !== "chromium" && "only Chromium tells whether a page installs (over its DevTools protocol)" },
+      async () => {
+        const devTools = await page.createCDPSession();
+        const { installabilityErrors } = await devTools.send("Page.getInstallabilityErrors");
+        assert.deepEqual(installabilityErrors, []);
+      },
+    );
+    await t.test("the page reloads and runs with the server stopped", async () => {
+      await ownSite.close();
+      await page.reload();
+      await WalkTo(page, "gm_prompt.txt");
+    });
   } finally {
     await ownBrowser.close();
     await ownSite.close();
@@ -180,7 +185,7 @@ test("a screen reader finds the heading, the live region with the new lines and 
       nodes.push({ ...node, inLog });
       node.children?.forEach((child) => walk(child, inLog || node.role === "log"));
     };
-    walk(await page.accessibility.snapshot({ interestingOnly: false }), false);
+    walk(await page.accessibilitySnapshot(), false);
     return {
       heading: nodes.find((node) => node.role === "heading")?.name,
       log: nodes.find((node) => node.role === "log"),

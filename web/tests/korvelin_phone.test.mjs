@@ -193,7 +193,7 @@ test("pasted text goes in as typed keys, all of it", needsCdp("clipboard permiss
   const open = async () => {
     const page = await openPage(browser, pageUrl(), { beforeLoad: forBeeps });
     const clipboard = ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"];
-    await browser.defaultBrowserContext().overridePermissions(new URL(site.url).origin, clipboard);
+    await browser.overridePermissions(new URL(site.url).origin, clipboard);
     await WaitForLines(page, ContinuePrompt);
     return page;
   };
@@ -281,56 +281,65 @@ test("one heading and all content in main; with less motion the beep frames the 
       }).observe(document, { subtree: true, attributeFilter: ["class"] });
     },
   });
-  const structure = await page.evaluate(() => ({
-    headings: Array.from(document.querySelectorAll("h1"), (h) => h.textContent),
-    outsideMain: Array.from(document.body.children)
-      .filter((element) => element.tagName !== "MAIN" && element.tagName !== "SCRIPT")
-      .map((element) => element.outerHTML),
-    endedInMain: document.querySelector("main #ended") !== null,
-  }));
-  assert.deepEqual(structure, { headings: ["Korvelin"], outsideMain: [], endedInMain: true });
+  try {
+    await t.test("one heading, and all content in main", async () => {
+      const structure = await page.evaluate(() => ({
+        headings: Array.from(document.querySelectorAll("h1"), (h) => h.textContent),
+        outsideMain: Array.from(document.body.children)
+          .filter((element) => element.tagName !== "MAIN" && element.tagName !== "SCRIPT")
+          .map((element) => element.outerHTML),
+        endedInMain: document.querySelector("main #ended") !== null,
+      }));
+      assert.deepEqual(structure, { headings: ["Korvelin"], outsideMain: [], endedInMain: true });
+    });
 
-  if (engine !== "chromium") {
-    t.diagnostic("the flash with less motion needs CDP (media feature emulation)");
+    await t.test("with less motion the beep frames the screen", needsCdp("media feature emulation"), async () => {
+      await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
+      await WaitForLines(page, ContinuePrompt);
+      await page.keyboard.press("Enter");
+      await WaitForLines(page, GmPrompt.trimEnd());
+      await page.keyboard.type("374");
+      await page.keyboard.press("Enter");
+      await page.waitForFunction(() => window.flashStyles.length > 0, { timeout: 15000 });
+      assert.deepEqual(await page.evaluate(() => window.flashStyles), [{ filter: "none", outline: "solid" }]);
+    });
+  } finally {
     await page.close();
-    return;
   }
-  await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
-  await WaitForLines(page, ContinuePrompt);
-  await page.keyboard.press("Enter");
-  await WaitForLines(page, GmPrompt.trimEnd());
-  await page.keyboard.type("374");
-  await page.keyboard.press("Enter");
-  await page.waitForFunction(() => window.flashStyles.length > 0, { timeout: 15000 });
-  assert.deepEqual(await page.evaluate(() => window.flashStyles), [{ filter: "none", outline: "solid" }]);
-  await page.close();
 });
 
 test("printed, the screen is whole on one sheet", async (t) => {
   const page = await openPage(browser, pageUrl(), { viewport: { width: 1400, height: 900 } });
   await WaitForLines(page, ContinuePrompt);
-  if (engine === "webkit") {
-    t.diagnostic("the sheets printed need a Print command, which WebKit's WebDriver lacks");
-  } else {
-    const margin = { top: "1cm", bottom: "1cm", left: "1cm", right: "1cm" };
-    const pdf = await page.pdf({ format: "A4", margin });
-    // pdfinfo reads the page tree, which Firefox's PDF keeps in compressed streams.
-    const sheets = execFileSync("pdfinfo", ["-"], { input: pdf, encoding: "utf8" }).match(/^Pages:\s+(\d+)/m)?.[1];
-    assert.equal(sheets, "1", "one sheet");
-  }
-  if (engine !== "chromium") {
-    t.diagnostic("the printed layout's box needs CDP (media type emulation)");
+  try {
+    await t.test(
+      "the PDF has one sheet",
+      { skip: engine === "webkit" && "the sheets printed need a Print command, which WebKit's WebDriver lacks" },
+      async () => {
+        const margin = { top: "1cm", bottom: "1cm", left: "1cm", right: "1cm" };
+        const pdf = await page.pdf({ format: "A4", margin });
+        // pdfinfo reads the page tree, which Firefox's PDF keeps in compressed streams.
+        const sheets = execFileSync("pdfinfo", ["-"], { input: pdf, encoding: "utf8" }).match(/^Pages:\s+(\d+)/m)?.[1];
+        assert.equal(sheets, "1");
+      },
+    );
+
+    await t.test(
+      "the printed layout has the whole screen within the sheet's width, on no background",
+      needsCdp("media type emulation"),
+      async () => {
+        await page.emulateMediaType("print");
+        const printed = await page.evaluate(() => ({
+          box: document.getElementById("screen").getBoundingClientRect().toJSON(),
+          width: document.documentElement.clientWidth,
+          background: getComputedStyle(document.body).backgroundColor,
+        }));
+        assert.ok(printed.box.left >= 0 && printed.box.right <= printed.width + 0.5, JSON.stringify(printed));
+        assert.ok(Math.abs(printed.box.width / printed.box.height - 640 / 400) < 0.01, JSON.stringify(printed));
+        assert.equal(printed.background, "rgba(0, 0, 0, 0)", "no page background");
+      },
+    );
+  } finally {
     await page.close();
-    return;
   }
-  await page.emulateMediaType("print");
-  const printed = await page.evaluate(() => ({
-    box: document.getElementById("screen").getBoundingClientRect().toJSON(),
-    width: document.documentElement.clientWidth,
-    background: getComputedStyle(document.body).backgroundColor,
-  }));
-  assert.ok(printed.box.left >= 0 && printed.box.right <= printed.width + 0.5, JSON.stringify(printed));
-  assert.ok(Math.abs(printed.box.width / printed.box.height - 640 / 400) < 0.01, JSON.stringify(printed));
-  assert.equal(printed.background, "rgba(0, 0, 0, 0)", "no page background");
-  await page.close();
 });

@@ -57,7 +57,7 @@ const texts = (form, names) => names.map((name) => form.boxes[name].text);
 
 // Replaces a box's text by typing, as a user does.
 async function typeInto(page, name, text) {
-  await page.click(`#${name}`, { clickCount: 3 });
+  await page.click(`#${name}`, { count: 3 });
   await page.keyboard.press("Backspace");
   if (text) {
     await page.keyboard.type(text);
@@ -314,8 +314,7 @@ test(
   },
   async () => {
     const page = await openForm();
-    const node = async (selector) =>
-      page.accessibility.snapshot({ root: await page.$(selector), interestingOnly: false });
+    const node = (selector) => page.accessibilitySnapshot(selector);
     const boxNames = {
       txt_FfTubeGm: "Factory-Fresh Tube Gm",
       txt_MtrFsGm: "Meter Full-Scale Gm",

@@ -168,7 +168,7 @@ test(
     assert.ok(await page.evaluate(() => matchMedia("(forced-colors: active)").matches));
     const drawn = [];
     for (const arrow of ["up", "down"]) {
-      drawn.push(await pointing(page, await (await page.$(`#VScroll1 .${arrow}`)).screenshot()));
+      drawn.push(await pointing(page, await page.screenshot(`#VScroll1 .${arrow}`)));
     }
     assert.deepEqual(drawn, ["up", "down"]);
   },

@@ -12,8 +12,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, test } from "node:test";
 
-import { startStaticServer } from "../serve.mjs";
-import { launchBrowser, openPage, siteDir } from "./browser.mjs";
+import { launchBrowser, openPage, serveSite, siteDir } from "./browser.mjs";
 
 const webDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const Deadline = 90_000; // a new build is stored in the background
@@ -81,8 +80,8 @@ async function MakeBuild(mark) {
     html = html.replaceAll(name, newName);
   }
   // The page notes the wasm it runs itself, so that a page from the worker's
-  // store does too (a driver's script added before load is in the first
-  // answer only where the test server puts it into the HTML, in WebKit).
+  // store does too (the worker stores the page as the site has it, without
+  // the scripts that the test server puts into a WebKit page's HTML).
   html = html.replace(
     "<head>",
     `<head>\n<meta name="build" content="${mark}">\n<script>(${NoteWasmBuilds})();</script>`,
@@ -170,7 +169,7 @@ for (const cacheControl of ["max-age=600", "no-store"]) {
     const liveDir = path.join(workDir, `live-${cacheControl}`);
     await Deploy(buildA, liveDir);
     // Each server has a port, and so an origin, of its own: a visitor new to the site.
-    const server = await startStaticServer(liveDir, 0, { headers: { "Cache-Control": cacheControl } });
+    const server = await serveSite({ root: liveDir, headers: { "Cache-Control": cacheControl } });
     let serverUp = true;
     try {
       const url = `${server.url}korvelin/`;
@@ -232,16 +231,11 @@ for (const cacheControl of ["max-age=600", "no-store"]) {
         // Each page is let finish all it loads (its icon, its program) before
         // the next is opened: a load cut short by the next page is reported
         // by Firefox as the worker's error.
-        const response = await page.goto(`${server.url}${other}`, { waitUntil: "networkidle0" });
-        if (response) {
-          assert.equal(response.ok(), true, `${server.url}${other} opens with the server gone`);
-        } else {
-          // WebKit's WebDriver tells nothing of the answer: there the site's
-          // icon, which every page of it names and a browser's error page
-          // does not, shows that the page itself opened.
-          const icon = await page.evaluate(() => document.querySelector('link[rel="icon"]') !== null);
-          assert.ok(icon, `${server.url}${other} opens with the server gone`);
-        }
+        await page.goto(`${server.url}${other}`, { waitUntil: "networkidle0" });
+        // The site's icon, which every page of it names and a browser's
+        // error page does not, shows that the page itself opened.
+        const icon = await page.evaluate(() => document.querySelector('link[rel="icon"]') !== null);
+        assert.ok(icon, `${server.url}${other} opens with the server gone`);
       }
       assert.deepEqual(page.pageErrors, []);
       await page.close();

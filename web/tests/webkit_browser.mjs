@@ -1,16 +1,18 @@
 // WebKit for the browser tests: WebKitGTK's MiniBrowser driven through
 // WebKit's own WebDriver (WebKitWebDriver) by selenium-webdriver, behind the
-// part of puppeteer's Browser and Page that the tests use, so that a test
-// file is one text for every engine. MiniBrowser has no headless mode: it
-// runs in a private Xvfb server when there is no DISPLAY.
+// page and browser that every engine's tests use (browser.mjs describes
+// them; puppeteer_browser.mjs gives the same for Chromium and Firefox), so
+// that a test file is one text for every engine. MiniBrowser has no
+// headless mode: it runs in a private Xvfb server when there is no DISPLAY.
 //
 // Differences the tests see: each page is a browser of its own (a fresh
 // ephemeral session: nothing stored carries over from page to page); a
-// tap is a click (no touch events); sendCharacter inserts text as an
-// on-screen keyboard does (an input event, no keydown); scripts given to
-// evaluateOnNewDocument, and the collector of page errors, are put into the
-// page's HTML by the test server (serveSite), so they run only in pages it
-// serves; WebDriver gives no page-error events.
+// tap is a click (no touch events); a viewport is its width and height
+// alone; scripts given to evaluateOnNewDocument, and the collector of page
+// errors, are put into the page's HTML by the test server
+// (test_server.mjs), so they run only in pages it serves; WebDriver gives
+// no page-error events. What WebDriver cannot do (the DevTools protocol,
+// printing, media emulation, the accessibility tree, permissions) throws.
 import { execFile, spawn } from "node:child_process";
 import { mkdtemp, rm, stat } from "node:fs/promises";
 import net from "node:net";
@@ -152,9 +154,12 @@ class Keyboard {
       }
     }
   }
-  // Text as an on-screen keyboard gives it: an input event, no keydown.
+  // Text as an on-screen keyboard gives it: an input event for each
+  // character, no keydown.
   async sendCharacter(text) {
-    await this.page.evaluate((inserted) => document.execCommand("insertText", false, inserted), text);
+    for (const character of text) {
+      await this.page.evaluate((inserted) => document.execCommand("insertText", false, inserted), character);
+    }
   }
 }
 
@@ -166,11 +171,7 @@ class WebKitPage {
     this.keyboard = new Keyboard(this);
     this.pageErrors = [];
     this.newDocumentScripts = [ScriptText(CollectPageErrors, [])];
-    this.accessibility = undefined; // no accessibility tree over WebDriver
   }
-
-  on() {} // no page events over WebDriver
-  off() {}
 
   async evaluateOnNewDocument(script, ...args) {
     this.newDocumentScripts.push(ScriptText(script, args));
@@ -234,9 +235,8 @@ class WebKitPage {
   async waitForFunction(script, { timeout = this.defaultTimeout ?? 30000, polling = 50 } = {}, ...args) {
     const deadline = Date.now() + timeout;
     for (;;) {
-      const value = await this.evaluate(script, ...args);
-      if (value) {
-        return value;
+      if (await this.evaluate(script, ...args)) {
+        return;
       }
       if (Date.now() > deadline) {
         throw new Error(`Waiting failed: ${timeout} ms exceeded for ${script}`);
@@ -264,15 +264,9 @@ class WebKitPage {
       hidden,
       visible,
     );
-    return hidden ? null : this.$(selector);
   }
 
-  async $(selector) {
-    const found = await this.driver.findElements({ css: selector });
-    return found[0] ?? null;
-  }
-
-  async click(selector, { clickCount, count = clickCount ?? 1 } = {}) {
+  async click(selector, { count = 1 } = {}) {
     const element = await this.driver.findElement({ css: selector });
     if (count === 1) {
       await element.click();
@@ -285,43 +279,34 @@ class WebKitPage {
     await actions.perform();
   }
 
-  async focus(selector) {
-    await this.$eval(selector, (element) => element.focus());
+  // A picture of the element, as PNG.
+  async screenshot(selector) {
+    const element = await this.driver.findElement({ css: selector });
+    return Buffer.from(await element.takeScreenshot(), "base64");
   }
-
-  async type(selector, text, options) {
-    await this.focus(selector);
-    await this.keyboard.type(text, options);
-  }
-
-  title() {
-    return this.driver.getTitle();
-  }
-
-  viewport() {
-    return this.viewportSize ?? null;
-  }
-
-  async bringToFront() {}
 
   // How long waits wait unless told (puppeteer's default is 30 s).
   setDefaultTimeout(milliseconds) {
     this.defaultTimeout = milliseconds;
   }
 
-  // What only Chromium's DevTools protocol or puppeteer's network control
-  // offers: a test runs that part where `engine` has it.
+  // What WebDriver does not give: a test runs that part where `engine` has
+  // it, and skips it elsewhere.
   createCDPSession() {
     throw new Error("WebKit has no DevTools protocol: run this part only where engine is chromium");
   }
-
+  accessibilitySnapshot() {
+    throw new Error("WebKit's WebDriver gives no accessibility tree: run this part only where engine is chromium");
+  }
+  emulateMediaFeatures() {
+    throw new Error("WebKit's WebDriver emulates no media features: run this part only where engine is chromium");
+  }
+  emulateMediaType() {
+    throw new Error("WebKit's WebDriver emulates no media type: run this part only where engine is chromium");
+  }
   // WebKitGTK's WebDriver answers its Print command as unknown.
   pdf() {
     throw new Error("WebKit's WebDriver cannot print: run this part only where engine is not webkit");
-  }
-
-  setOfflineMode() {
-    throw new Error("WebKit's WebDriver has no offline mode: stop the test server instead");
   }
 
   // No touch events over WebKit's WebDriver: a tap is a click.
@@ -358,7 +343,10 @@ class WebKitPage {
 
   // Pages from the test server get the scripts given to
   // evaluateOnNewDocument put into their HTML (see before_load.mjs).
-  async goto(url) {
+  async goto(url, { waitUntil = "load" } = {}) {
+    if (!["load", "networkidle0"].includes(waitUntil)) {
+      throw new Error(`goto waits until "load" or "networkidle0", not "${waitUntil}"`);
+    }
     let address = url;
     if (url.startsWith("http")) {
       const withScripts = new URL(url);
@@ -369,12 +357,35 @@ class WebKitPage {
     if (!address.startsWith("http")) {
       await this.evaluate(CollectPageErrors); // from here on, at least
     }
-    return null;
+    if (waitUntil === "networkidle0") {
+      await this.NetworkIdle();
+    }
   }
 
   async reload() {
     await this.Navigate(() => this.driver.navigate().refresh());
-    return null;
+  }
+
+  // WebDriver shows no requests: the page's own list of the files it has
+  // loaded (its resource timing) stands for the network, which is idle
+  // once that list has not grown for half a second. A request still open
+  // then is not seen.
+  async NetworkIdle() {
+    const deadline = Date.now() + (this.defaultTimeout ?? 30000);
+    let count = -1;
+    let since = Date.now();
+    for (;;) {
+      const now = await this.evaluate(() => performance.getEntriesByType("resource").length);
+      if (now !== count) {
+        [count, since] = [now, Date.now()];
+      } else if (Date.now() - since >= 500) {
+        return;
+      }
+      if (Date.now() > deadline) {
+        throw new Error(`the page kept loading files for ${this.defaultTimeout ?? 30000} ms`);
+      }
+      await sleep(50);
+    }
   }
 
   // The driver does not wait for pages to load (so that a page can be used
@@ -408,10 +419,6 @@ class WebKitPage {
     await this.driverProcess.close();
     [this.driver, this.driverProcess] = await StartSession(environment);
     await this.setViewport(this.viewportSize);
-  }
-
-  url() {
-    return this.driver.getCurrentUrl();
   }
 
   async close() {
@@ -497,9 +504,28 @@ class WebKitBrowser {
     return { ...this.environment, LANG: name, LOCPATH: this.localeFolder };
   }
 
-  // Every page is a browser of its own already.
+  // Every page is a browser of its own already: a context's close()
+  // closes the pages it opened.
   async createBrowserContext() {
-    return { newPage: () => this.newPage(), close: async () => {} };
+    const pages = new Set();
+    return {
+      newPage: async () => {
+        const page = await this.newPage();
+        pages.add(page);
+        return page;
+      },
+      close: async () => {
+        for (const page of pages) {
+          if (this.pages.has(page)) {
+            await page.close();
+          }
+        }
+      },
+    };
+  }
+
+  overridePermissions() {
+    throw new Error("WebKit's WebDriver grants no permissions: run this part only where engine is chromium");
   }
 
   async close() {
