@@ -2,6 +2,7 @@
 
 #include "form_layout.hpp"
 #include "form_model.hpp"
+#include "style_classes.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -138,20 +139,6 @@ std::optional<Button> ButtonNamed(std::string_view name) {
     return std::nullopt;
 }
 
-// The classes that give a box its colours, as the page's script sets them.
-std::string BoxClasses(const BoxState& state) {
-    std::string classes = "box";
-    if (state.background == Background::Grey) {
-        classes += " grey";
-    } else if (state.background == Background::White) {
-        classes += " white";
-    }
-    if (state.redText) {
-        classes += " red";
-    }
-    return classes;
-}
-
 bool HasFocus(const FormRecord& record, std::optional<Box> box) {
     return box.has_value() && record.focus == box;
 }
@@ -168,8 +155,7 @@ std::string TextBoxMarkup(const ControlRow& row, const FormRecord& record) {
 
 std::string ButtonMarkup(const ControlRow& row, const FormRecord& record) {
     const std::optional<Button> button = ButtonNamed(row.name);
-    const bool isDefault = button == record.defaultButton;
-    Tag tag = Placed("button", isDefault ? "button default" : "button", row);
+    Tag tag = Placed("button", ButtonClasses(button == record.defaultButton), row);
     tag.Attribute("type", "button").Flag("disabled", button && !record.Enabled(*button));
     return tag.Open() + EscapeHtml(row.caption) + "</button>";
 }
