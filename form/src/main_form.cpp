@@ -93,6 +93,9 @@ std::optional<KeyPress> FormKeyPress(const QKeyEvent& key) {
         case Qt::Key_Backtab:
             press.key = FormKey::Tab;
             break;
+        case Qt::Key_Escape:
+            press.key = FormKey::Escape;
+            break;
         default:
             if (!key.matches(QKeySequence::Cancel)) {
                 return std::nullopt;
