@@ -43,7 +43,8 @@ endif()
 # em++ at -O2 and above runs node scripts that need Debian's node modules.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
-# add_web_page(NAME name TITLE text DESCRIPTION text [THEME_COLOR #rrggbb]
+# add_web_page(NAME name TITLE text DESCRIPTION text
+#              [THEME_COLOR #rrggbb | THEME_COLOR_FILE file]
 #              SOURCES file... LIBRARIES target... TEMPLATE file ICON file.svg
 #              [STYLES file...] [SCRIPTS file...] [LINK_OPTIONS option...]
 #              [PRELOAD_PROGRAM])
@@ -57,7 +58,9 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 # The template's placeholders (web/cmake/page_variables.cmake, assemble_page.cmake):
 #   @PAGE_NAME@ @PAGE_TITLE@ @PAGE_DESCRIPTION@ @PAGE_THEME_COLOR@ (as given
 #                  here, escaped for HTML; the manifest takes the same names,
-#                  escaped for JSON)
+#                  escaped for JSON). THEME_COLOR_FILE names a file made at
+#                  build time that holds the theme colour, for a page whose
+#                  colours come from its program's sources.
 #   @PAGE_STYLES@  web/shell/page.css and STYLES, inlined
 #   @PAGE_HEAD@    the icon link (inlined in the single file), and the
 #                  hosted page's manifest link (and preload links)
@@ -67,15 +70,19 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 #                  (the hosted page: the names of its files)
 function(add_web_page)
   cmake_parse_arguments(PARSE_ARGV 0 page "PRELOAD_PROGRAM"
-                        "NAME;TITLE;DESCRIPTION;THEME_COLOR;TEMPLATE;MARKUP;ICON"
+                        "NAME;TITLE;DESCRIPTION;THEME_COLOR;THEME_COLOR_FILE;TEMPLATE;MARKUP;ICON"
                         "SOURCES;LIBRARIES;STYLES;SCRIPTS;LINK_OPTIONS")
   foreach(required NAME TITLE DESCRIPTION SOURCES TEMPLATE ICON)
     if(NOT page_${required})
       message(FATAL_ERROR "add_web_page: ${required} is missing")
     endif()
   endforeach()
-  if(NOT page_THEME_COLOR)
-    set(page_THEME_COLOR "#000000")
+  if(page_THEME_COLOR_FILE)
+    set(theme_color -DTHEME_COLOR_FILE=${page_THEME_COLOR_FILE})
+  elseif(page_THEME_COLOR)
+    set(theme_color -DTHEME_COLOR=${page_THEME_COLOR})
+  else()
+    set(theme_color "-DTHEME_COLOR=#000000")
   endif()
   set(name ${page_NAME})
   set(page_dir ${WEB_SITE_DIR}/${name})
@@ -100,7 +107,7 @@ function(add_web_page)
   list(JOIN styles "|" style_list)
   list(JOIN scripts "|" script_list)
   set(assemble ${CMAKE_COMMAND} -DTEMPLATE=${page_TEMPLATE} -DNAME=${name} -DTITLE=${page_TITLE}
-               -DDESCRIPTION=${page_DESCRIPTION} -DTHEME_COLOR=${page_THEME_COLOR}
+               -DDESCRIPTION=${page_DESCRIPTION} ${theme_color}
                -DSTYLES=${style_list} -DSCRIPTS=${script_list} -DICON=${page_ICON})
   set(markup "")
   if(page_MARKUP)
@@ -111,24 +118,28 @@ function(add_web_page)
   # What the assembled pages depend on besides their own files.
   set(assembly_scripts ${WEB_SOURCE_DIR}/cmake/assemble_page.cmake
                        ${WEB_SOURCE_DIR}/cmake/page_variables.cmake)
+  set(manifest_template ${WEB_SOURCE_DIR}/shell/manifest.webmanifest.in)
+  # The hosted page's manifest is written with the page, as its theme colour
+  # may be made at build time.
   add_custom_command(
-    OUTPUT ${page_dir}/index.html
+    OUTPUT ${page_dir}/index.html ${page_dir}/manifest.webmanifest
     COMMAND ${assemble} -DOUTPUT=${page_dir}/index.html -DPROGRAM_SOURCE=$<TARGET_FILE:${program}>
-            -DMANIFEST=manifest.webmanifest -DICON_URL=../icons/${name}.svg
-            -DPRELOAD_PROGRAM=${page_PRELOAD_PROGRAM} ${assemble_script}
-    DEPENDS ${page_TEMPLATE} ${markup} ${styles} ${scripts} ${program} ${page_ICON} ${assembly_scripts}
+            -DMANIFEST=manifest.webmanifest -DMANIFEST_TEMPLATE=${manifest_template}
+            -DICON_URL=../icons/${name}.svg -DPRELOAD_PROGRAM=${page_PRELOAD_PROGRAM}
+            ${assemble_script}
+    DEPENDS ${page_TEMPLATE} ${markup} ${styles} ${scripts} ${program} ${page_ICON}
+            ${page_THEME_COLOR_FILE} ${manifest_template} ${assembly_scripts}
     COMMENT "Assembling the page ${name}/index.html"
     VERBATIM)
   add_custom_command(
     OUTPUT ${WEB_SITE_DIR}/${name}.html
     COMMAND ${assemble} -DOUTPUT=${WEB_SITE_DIR}/${name}.html
             -DPROGRAM_FILE=$<TARGET_FILE:${single}> ${assemble_script}
-    DEPENDS ${page_TEMPLATE} ${markup} ${styles} ${scripts} ${single} ${page_ICON} ${assembly_scripts}
+    DEPENDS ${page_TEMPLATE} ${markup} ${styles} ${scripts} ${single} ${page_ICON}
+            ${page_THEME_COLOR_FILE} ${assembly_scripts}
     COMMENT "Assembling the single-file page ${name}.html"
     VERBATIM)
 
-  page_variables(JSON "${name}" "${page_TITLE}" "${page_DESCRIPTION}" "${page_THEME_COLOR}")
-  configure_file(${WEB_SOURCE_DIR}/shell/manifest.webmanifest.in ${page_dir}/manifest.webmanifest @ONLY)
   # The icon is copied by the build, so that a build puts it back when the
   # site lacks it.
   add_custom_command(

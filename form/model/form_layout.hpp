@@ -1,10 +1,11 @@
 // The main form's controls as data: kind, name, tab index, geometry in twips,
 // caption, tooltip and the name a screen reader gives each, with the window's
-// caption and size, the colours, and the texts of the stepper and of the
-// message box. Every view of the form is built from this table; the state
-// the controls start in is the form model's (FormModel::StartUpRecord).
+// caption and size, its font, the colours, and the texts of the stepper and
+// of the message box. Every view of the form is built from this table; the
+// state the controls start in is the form model's (FormModel::StartUpRecord).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -45,6 +46,18 @@ inline constexpr std::string_view FormCaption = "TT-1B Setup and Gm Computation 
 inline constexpr int FormClientWidthTwips = 16230;  // 1082 pixels
 inline constexpr int FormClientHeightTwips = 6000;  // 400 pixels
 
+// The one font of the form and all its controls: bold, 13 pixels (9.75
+// points at 96 dots per inch), in the first of these faces that is
+// installed. The captions were fitted to the first face, which is narrow:
+// the others run about a sixth wider, so a view that draws with any other
+// face narrows it to FallbackFontWidthPercent of its normal width. Where
+// none is installed, a view takes its toolkit's own sans-serif face.
+inline constexpr std::array<std::string_view, 6> FormFontFaces{
+    "MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "DejaVu Sans", "Liberation Sans", "Arial"};
+inline constexpr int FormFontPixelSize = 13;
+inline constexpr int FormFontWeight = 700;                // bold, on the scale of 1 to 1000
+inline constexpr double FallbackFontWidthPercent = 87.5;  // semi-condensed
+
 // The title of every message box of the form.
 inline constexpr std::string_view MessageTitle = "Tessaly";
 
@@ -83,6 +96,15 @@ inline constexpr std::uint32_t ResultTextColour = 0x000000FF;  // red
 inline constexpr std::uint32_t ResultBackground = 0x00FFFFFF;  // white
 // The read-outs' grey: the desktop's colour of an active window's border.
 inline constexpr std::uint32_t ReadOutGrey = 0x8000000A;
+
+// What a view without desktop colours of its own (the browser page) draws
+// in their place: the face of a dialog, which the form, its labels and frame
+// and the read-outs at rest (ReadOutGrey) share; and the bar of an active
+// window's caption with its text. The caption's colour is the page's theme
+// colour too, which the browser may paint around the page.
+inline constexpr std::uint32_t StandInFaceColour = 0x00F0F0F0;
+inline constexpr std::uint32_t StandInCaptionColour = 0x008F3F1F;
+inline constexpr std::uint32_t StandInCaptionTextColour = 0x00FFFFFF;
 
 [[nodiscard]] constexpr bool IsDesktopColour(std::uint32_t colour) {
     return (colour & 0x80000000U) != 0;

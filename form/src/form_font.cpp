@@ -1,23 +1,25 @@
 #include "form_font.hpp"
 
+#include "qt_text.hpp"
+
+#include <form_layout.hpp>
+
 #include <QFontDatabase>
 
 namespace tessaly {
 
 QFont FormFont() {
-    const QString preferred = QStringLiteral("MS Sans Serif");
+    const QString preferred = Text(FormFontFaces.front());
     const bool installed = QFontDatabase::hasFamily(preferred);
     QFont font =
         installed ? QFont(preferred) : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setStyleHint(QFont::SansSerif);
     if (!installed) {
-        // The captions were fitted to the narrow preferred face; a common
-        // sans-serif at the same size runs about a sixth wider, which would
-        // push the last words of the longer captions out of their labels.
-        font.setStretch(FallbackStretch);
+        // Qt's stretch is in whole percent: 87, its SemiCondensed.
+        font.setStretch(static_cast<int>(FallbackFontWidthPercent));
     }
     font.setPixelSize(FormFontPixelSize);
-    font.setWeight(QFont::Bold);
+    font.setWeight(static_cast<QFont::Weight>(FormFontWeight));
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);

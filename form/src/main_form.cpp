@@ -8,6 +8,7 @@
 #include "stepper_accessible.hpp"
 #include "stepper_bar.hpp"
 
+#include <form_keys.hpp>
 #include <form_layout.hpp>
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,6 +72,44 @@ KeyKind KindOf(const QKeyEvent& key) {
     }
     const bool chord = (key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != 0;
     return chord ? KeyKind::Editing : KeyKind::Character;
+}
+
+// The key as the form's key table names it; none for a key the table does
+// not know. Qt's cancel key (Esc, and Command+. on macOS) is the form's Esc.
+std::optional<KeyPress> FormKeyPress(const QKeyEvent& key) {
+    KeyPress press;
+    switch (key.key()) {
+        case Qt::Key_Up:
+            press.key = FormKey::Up;
+            break;
+        case Qt::Key_Down:
+            press.key = FormKey::Down;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            press.key = FormKey::Enter;
+            break;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            press.key = FormKey::Tab;
+            break;
+        case Qt::Key_Escape:
+            press.key = FormKey::Escape;
+            break;
+        default:
+            if (!key.matches(QKeySequence::Cancel)) {
+                return std::nullopt;
+            }
+            press.key = FormKey::Escape;
+            break;
+    }
+    const Qt::KeyboardModifiers held = key.modifiers();
+    // Backtab is Shift+Tab even where Qt leaves the modifier out.
+    press.shift = (held & Qt::ShiftModifier) != 0 || key.key() == Qt::Key_Backtab;
+    press.ctrl = (held & Qt::ControlModifier) != 0;
+    press.alt = (held & Qt::AltModifier) != 0;
+    press.meta = (held & Qt::MetaModifier) != 0;
+    return press;
 }
 
 // Every control the view uses is in the layout table with its kind (the
@@ -211,8 +251,15 @@ void MainForm::ConnectActions() {
     connect(ButtonWidget(Button::btn_Quit), &QPushButton::clicked, this,
             [this] { Show(model_.Quit()); });
     connect(stepper_, &QScrollBar::valueChanged, this, &MainForm::XSelectMoved);
-    BoxWidget(Box::txt_PropUMhos)->installEventFilter(this);
-    BoxWidget(Box::txt_XSwSet)->installEventFilter(this);
+    // Every key pressed on a control that can take the focus comes to the
+    // form first (eventFilter).
+    for (QLineEdit* box : boxes_) {
+        box->installEventFilter(this);
+    }
+    for (QPushButton* button : buttons_) {
+        button->installEventFilter(this);
+    }
+    stepper_->installEventFilter(this);
 }
 
 void MainForm::XSelectMoved(int stepperValue) {
@@ -225,8 +272,9 @@ void MainForm::XSelectMoved(int stepperValue) {
 }
 
 void MainForm::keyPressEvent(QKeyEvent* event) {
-    // The form has no cancel button: Esc must not close it.
-    if (event->matches(QKeySequence::Cancel)) {
+    // A key that reaches the form itself: no control has the focus, or the
+    // control left the key to its parent.
+    if (PerformFormKey(*event)) {
         event->accept();
         return;
     }
@@ -234,24 +282,54 @@ void MainForm::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
-    // The stepper is no Tab stop: from the X Select read-out, Up and Down
-    // work its arrows, so the setting can be stepped without a mouse.
-    if (watched == BoxWidget(Box::txt_XSwSet) && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (plain && key->key() == Qt::Key_Up) {
-            stepper_->StepUp();
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (watched == BoxWidget(Box::txt_PropUMhos)) {
+            Show(model_.PressReadingKey(KindOf(key)));
+        }
+        // Before the control's own handling, which would take Tab, Enter and
+        // the arrows for itself.
+        if (PerformFormKey(key)) {
             return true;
         }
-        if (plain && key->key() == Qt::Key_Down) {
-            stepper_->StepDown();
-            return true;
-        }
-    }
-    if (watched == BoxWidget(Box::txt_PropUMhos) && event->type() == QEvent::KeyPress) {
-        Show(model_.PressReadingKey(KindOf(*static_cast<QKeyEvent*>(event))));
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool MainForm::PerformFormKey(const QKeyEvent& key) {
+    const std::optional<KeyPress> press = FormKeyPress(key);
+    if (!press) {
+        return false;
+    }
+    QWidget* focused = focusWidget();
+    const std::string focusedName = focused != nullptr ? Utf8(focused->objectName()) : "";
+    switch (KeyActionFor(*press, focusedName)) {
+        case KeyAction::ControlsOwn:
+            return false;
+        case KeyAction::Nothing:
+            break;
+        case KeyAction::StepUp:
+            stepper_->StepUp();
+            break;
+        case KeyAction::StepDown:
+            stepper_->StepDown();
+            break;
+        case KeyAction::ClickDefault:
+            ButtonWidget(model_.Record().defaultButton)->click();
+            break;
+        case KeyAction::ClickFocused:
+            if (auto* button = qobject_cast<QAbstractButton*>(focused)) {
+                button->click();
+            }
+            break;
+        case KeyAction::FocusNext:
+            focusNextPrevChild(true);
+            break;
+        case KeyAction::FocusPrevious:
+            focusNextPrevChild(false);
+            break;
+    }
+    return true;
 }
 
 void MainForm::Show(const FormRecord& record) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -42,6 +43,9 @@ private:
     void BuildControls();
     void ConnectActions();
     void XSelectMoved(int stepperValue);
+    // Does what the model's key table says the key does with the focus
+    // where it is; false for a key that the focused control handles itself.
+    bool PerformFormKey(const QKeyEvent& key);
 
     // Shows the record of the last action: its message first, then every
     // box, button, the default button, the focus and the stepper.

@@ -2,22 +2,29 @@
 # (page_variables.cmake), the markup made at build time (MARKUP, a file), the
 # notice that the program has ended, styles and scripts inlined, then the
 # program either as files beside the page (PROGRAM_SOURCE, with MANIFEST and
-# ICON_URL links for the hosted page) or inlined whole (PROGRAM_FILE, for the
-# single file that opens from disk, with ICON inlined); with neither, a page
-# without a program (the bench's floor pages).
+# ICON_URL links for the hosted page, and with MANIFEST_TEMPLATE its manifest
+# written beside it) or inlined whole (PROGRAM_FILE, for the single file that
+# opens from disk, with ICON inlined); with neither, a page without a program
+# (the bench's floor pages). The theme colour is THEME_COLOR, or the contents
+# of THEME_COLOR_FILE, made at build time.
 #
 # Beside the hosted page the program's script and wasm are named after their
 # contents (NAME.<hash>.js, NAME.<hash>.wasm): a page only ever loads the
 # files it was built with, whichever cache answers, and each build's files
 # can be stored side by side.
 # Run as: cmake -DTEMPLATE=... -DOUTPUT=... -DNAME=... -DTITLE=...
-#   -DDESCRIPTION=... -DTHEME_COLOR=#rrggbb -DSTYLES=a.css|b.css
-#   -DSCRIPTS=a.js|b.js [-DMARKUP=file.html] [-DICON=file.svg]
-#   [-DPROGRAM_SOURCE=built/name.js -DMANIFEST=... -DICON_URL=...
-#   [-DPRELOAD_PROGRAM=ON] | -DPROGRAM_FILE=path.js] -P assemble_page.cmake
+#   -DDESCRIPTION=... -DTHEME_COLOR=#rrggbb|-DTHEME_COLOR_FILE=file
+#   -DSTYLES=a.css|b.css -DSCRIPTS=a.js|b.js [-DMARKUP=file.html] [-DICON=file.svg]
+#   [-DPROGRAM_SOURCE=built/name.js -DMANIFEST=... [-DMANIFEST_TEMPLATE=file]
+#   -DICON_URL=... [-DPRELOAD_PROGRAM=ON] | -DPROGRAM_FILE=path.js]
+#   -P assemble_page.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/page_variables.cmake)
 
+if(DEFINED THEME_COLOR_FILE)
+  file(READ "${THEME_COLOR_FILE}" THEME_COLOR)
+  string(STRIP "${THEME_COLOR}" THEME_COLOR)
+endif()
 foreach(var TEMPLATE OUTPUT NAME TITLE DESCRIPTION THEME_COLOR STYLES SCRIPTS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "assemble_page: ${var} is not set")
@@ -34,6 +41,11 @@ function(inline_script file result)
   set(${result} "<script>\n${text}\n</script>" PARENT_SCOPE)
 endfunction()
 
+if(DEFINED MANIFEST_TEMPLATE)
+  cmake_path(REPLACE_FILENAME OUTPUT "${MANIFEST}" OUTPUT_VARIABLE manifest)
+  page_variables(JSON "${NAME}" "${TITLE}" "${DESCRIPTION}" "${THEME_COLOR}")
+  configure_file("${MANIFEST_TEMPLATE}" "${manifest}" @ONLY)
+endif()
 page_variables(HTML "${NAME}" "${TITLE}" "${DESCRIPTION}" "${THEME_COLOR}")
 set(PAGE_MARKUP "")
 if(DEFINED MARKUP)

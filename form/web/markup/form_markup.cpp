@@ -2,10 +2,12 @@
 
 #include "form_layout.hpp"
 #include "form_model.hpp"
+#include "style_classes.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -102,10 +104,54 @@ std::string Pixels(int pixels) {
     return std::to_string(pixels) + "px";
 }
 
-std::string CssColour(std::uint32_t colour) {
-    const Rgb rgb = RgbOf(colour);
-    return Concat("rgb(", std::to_string(rgb.red), " ", std::to_string(rgb.green), " ",
-                  std::to_string(rgb.blue), ")");
+// A number as CSS writes it: no trailing zeros (87.5, 13).
+std::string CssNumber(double number) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", number);
+    return text;
+}
+
+// A CSS string in double quotes.
+std::string CssString(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+        }
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+// The font shorthand: weight, size, the faces in order, then the browser's
+// own sans-serif face.
+std::string CssFont() {
+    std::string font = Concat(std::to_string(FormFontWeight), " ", Pixels(FormFontPixelSize), " ");
+    for (const std::string_view face : FormFontFaces) {
+        font += CssString(face) + ", ";
+    }
+    return font + "sans-serif";
+}
+
+// The look that the page's stylesheet takes from the layout table, as
+// custom properties: the client area's size, the font, and the colours.
+std::string LookProperties() {
+    const std::pair<std::string_view, std::string> properties[] = {
+        {"--client-width", Pixels(TwipsToPixels(FormClientWidthTwips))},
+        {"--client-height", Pixels(TwipsToPixels(FormClientHeightTwips))},
+        {"--form-font", CssFont()},
+        {"--fallback-font-width", CssNumber(FallbackFontWidthPercent) + "%"},
+        {"--face", CssColour(StandInFaceColour)},
+        {"--caption-back", CssColour(StandInCaptionColour)},
+        {"--caption-text", CssColour(StandInCaptionTextColour)},
+        {"--result-text", CssColour(ResultTextColour)},
+        {"--result-back", CssColour(ResultBackground)},
+    };
+    std::string style;
+    for (const auto& [name, value] : properties) {
+        style += Concat(style.empty() ? "" : " ", name, ": ", value, ";");
+    }
+    return style;
 }
 
 // A control's element: named, placed and titled as its row of the layout says.
@@ -138,20 +184,6 @@ std::optional<Button> ButtonNamed(std::string_view name) {
     return std::nullopt;
 }
 
-// The classes that give a box its colours, as the page's script sets them.
-std::string BoxClasses(const BoxState& state) {
-    std::string classes = "box";
-    if (state.background == Background::Grey) {
-        classes += " grey";
-    } else if (state.background == Background::White) {
-        classes += " white";
-    }
-    if (state.redText) {
-        classes += " red";
-    }
-    return classes;
-}
-
 bool HasFocus(const FormRecord& record, std::optional<Box> box) {
     return box.has_value() && record.focus == box;
 }
@@ -168,8 +200,7 @@ std::string TextBoxMarkup(const ControlRow& row, const FormRecord& record) {
 
 std::string ButtonMarkup(const ControlRow& row, const FormRecord& record) {
     const std::optional<Button> button = ButtonNamed(row.name);
-    const bool isDefault = button == record.defaultButton;
-    Tag tag = Placed("button", isDefault ? "button default" : "button", row);
+    Tag tag = Placed("button", ButtonClasses(button == record.defaultButton), row);
     tag.Attribute("type", "button").Flag("disabled", button && !record.Enabled(*button));
     return tag.Open() + EscapeHtml(row.caption) + "</button>";
 }
@@ -230,9 +261,15 @@ std::string ControlMarkup(const ControlRow& row, std::span<const ControlRow* con
 }
 
 std::string MessageBoxMarkup() {
-    std::string markup =
-        "<dialog class=\"message\" id=\"message\" role=\"alertdialog\" aria-modal=\"true\"\n"
-        "        aria-labelledby=\"message-title\" aria-describedby=\"message-text\">\n";
+    std::string markup = Tag("dialog", "message")
+                             .Attribute("id", "message")
+                             .Attribute("style", LookProperties())
+                             .Attribute("role", "alertdialog")
+                             .Attribute("aria-modal", "true")
+                             .Attribute("aria-labelledby", "message-title")
+                             .Attribute("aria-describedby", "message-text")
+                             .Open();
+    markup += "\n";
     markup += Concat("<h2 id=\"message-title\">", EscapeHtml(MessageTitle), "</h2>\n");
     markup += "<p id=\"message-text\"></p>\n";
     markup +=
@@ -243,23 +280,22 @@ std::string MessageBoxMarkup() {
 
 }  // namespace
 
+std::string CssColour(std::uint32_t colour) {
+    const Rgb rgb = RgbOf(colour);
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
+    return text;
+}
+
 std::string FormMarkup() {
     const FormRecord record = FormModel::StartUpRecord();
     const std::vector<const ControlRow*> order = ReadingOrder();
 
-    const std::string width = Pixels(TwipsToPixels(FormClientWidthTwips));
-    const std::string clientStyle =
-        Concat("width: ", width, "; height: ", Pixels(TwipsToPixels(FormClientHeightTwips)),
-               "; --result-text: ", CssColour(ResultTextColour),
-               "; --result-back: ", CssColour(ResultBackground));
-
-    std::string markup = Tag("div", "window")
-                             .Attribute("id", "window")
-                             .Attribute("style", Concat("width: ", width))
-                             .Open();
+    std::string markup =
+        Tag("div", "window").Attribute("id", "window").Attribute("style", LookProperties()).Open();
     markup += Concat("\n", Tag("h1", "caption-bar").Attribute("id", "caption").Open());
     markup += EscapeHtml(FormCaption) + "</h1>\n";
-    markup += Tag("div", "client").Attribute("id", "client").Attribute("style", clientStyle).Open();
+    markup += Tag("div", "client").Attribute("id", "client").Open();
     markup += "\n";
     // The frame's lines go inside the frame's own markup.
     for (const ControlRow* row : order) {

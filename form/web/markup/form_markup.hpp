@@ -2,9 +2,11 @@
 // model's start-up record: the window with every control placed in pixels,
 // with its caption, tooltip, accessible name, colours and start-up state, so
 // that the page shows the form at its first paint and its script only binds
-// to it.
+// to it. The look that the stylesheet takes from the layout table (size,
+// font, colours) comes with it as custom properties.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,10 @@ namespace tessaly {
 // `text` with the characters that HTML gives a meaning (& < > " ') written as
 // character references: safe in element content and in quoted attributes.
 [[nodiscard]] std::string EscapeHtml(std::string_view text);
+
+// A colour of the layout table that is no desktop colour, as CSS and the
+// page's theme colour write it: "#rrggbb".
+[[nodiscard]] std::string CssColour(std::uint32_t colour);
 
 // The form's window (caption bar and client area with every control) and the
 // message box, as HTML. The controls come in tab-index order, so that the

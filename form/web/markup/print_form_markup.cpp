@@ -1,25 +1,37 @@
-// Writes the form page's markup (FormMarkup) to the file named by its one
-// argument; the build runs it and puts the markup into the page.
+// Writes the form page's markup (FormMarkup) and its theme colour, the
+// colour of the form's caption bar, to the two files named by its arguments;
+// the build runs it and puts the markup into the page, the colour into the
+// page's head and its manifest.
+#include "form_layout.hpp"
 #include "form_markup.hpp"
 
 #include <cstdio>
 #include <string>
 
+namespace {
+
+bool Write(const char* path, const std::string& text) {
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) {
+        std::perror(path);
+        return false;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (std::fclose(file) != 0 || !written) {
+        std::perror(path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: print_form_markup OUTPUT.html\n", stderr);
+    if (argc != 3) {
+        std::fputs("usage: print_form_markup OUTPUT.html THEME_COLOR.txt\n", stderr);
         return 2;
     }
-    std::FILE* file = std::fopen(argv[1], "wb");
-    if (file == nullptr) {
-        std::perror(argv[1]);
-        return 1;
-    }
-    const std::string markup = tessaly::FormMarkup();
-    const bool written = std::fwrite(markup.data(), 1, markup.size(), file) == markup.size();
-    if (std::fclose(file) != 0 || !written) {
-        std::perror(argv[1]);
-        return 1;
-    }
-    return 0;
+    const bool written = Write(argv[1], tessaly::FormMarkup()) &&
+                         Write(argv[2], tessaly::CssColour(tessaly::StandInCaptionColour));
+    return written ? 0 : 1;
 }

@@ -2,8 +2,9 @@
 // (printed at build time from the model's layout table and start-up record),
 // sends each user action to the form model (C++ compiled to WebAssembly) and
 // shows the record the model returns. No rule, text or number of the form
-// lives here: this file only draws, tells the model what the user did and
-// shows messages.
+// lives here, and no key's meaning: this file only draws, tells the model
+// what the user did, does what the model's key table names and shows
+// messages.
 "use strict";
 
 /* exported TessalyPage */
@@ -19,7 +20,7 @@ const TessalyPage = (() => {
   let tessaly = null; // the compiled module
   let form = null; // the model of the running form
   const control = (name) => document.getElementById(name);
-  let defaultButton = client.querySelector(".default")?.id ?? "";
+  let defaultButton = ""; // the button Enter clicks, as the last record named it
   let symbols = null; // the number symbols of the browser's language
 
   // The number symbols of the browser's language, as the model reads and
@@ -92,43 +93,88 @@ const TessalyPage = (() => {
       }
     });
 
-    control("txt_XSwSet").addEventListener("keydown", (event) => {
-      const plain = !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
-      if (plain && event.key === "ArrowUp") {
-        event.preventDefault();
-        Act((model) => model.XSelectUp());
-      } else if (plain && event.key === "ArrowDown") {
-        event.preventDefault();
-        Act((model) => model.XSelectDown());
-      }
-    });
-
     client.addEventListener("keydown", FormKey);
   }
 
-  // The form's keys: Enter clicks the default button (a focused button
-  // clicks itself), Esc does nothing, Tab wraps around inside the form.
+  // The browser's names of the keys that the model's key table knows, with
+  // the model's names for them (FormKey).
+  const modelKeyNames = new Map([
+    ["ArrowUp", "Up"],
+    ["ArrowDown", "Down"],
+    ["Enter", "Enter"],
+    ["Escape", "Escape"],
+    ["Tab", "Tab"],
+  ]);
+
+  // A key the model's key table knows: the model says what it does with the
+  // focus where it is, and this does it. A key pressed before the program
+  // is ready waits for it, as every action does, and is done then with the
+  // focus where it is by that time (a key the model leaves to the control
+  // comes too late for the browser then, and does nothing).
   function FormKey(event) {
-    if (event.key === "Escape") {
+    const name = modelKeyNames.get(event.key);
+    if (name === undefined) {
+      return;
+    }
+    const press = { name, shift: event.shiftKey, ctrl: event.ctrlKey, alt: event.altKey, meta: event.metaKey };
+    if (form === null) {
       event.preventDefault();
-    } else if (event.key === "Enter" && !(event.target instanceof HTMLButtonElement)) {
+      waiting.push(() => DoKey(press));
+    } else if (DoKey(press)) {
       event.preventDefault();
-      control(defaultButton)?.click();
-    } else if (event.key === "Tab" && !event.altKey && !event.ctrlKey && !event.metaKey) {
-      const stops = [...client.querySelectorAll("input, .button")].filter((element) => !element.disabled);
-      const at = stops.indexOf(document.activeElement);
-      const last = stops.length - 1;
-      if (event.shiftKey ? at <= 0 : at === last) {
-        event.preventDefault();
-        stops[event.shiftKey ? last : 0].focus();
-      }
+    }
+  }
+
+  // Does what the model's key table names for the key; false for a key
+  // that it leaves to the focused control, which the browser then handles.
+  function DoKey({ name, ...held }) {
+    const focused = document.activeElement;
+    const actions = tessaly.KeyAction;
+    switch (tessaly.KeyActionFor({ key: tessaly.FormKey[name], ...held }, focused?.id ?? "")) {
+      case actions.ControlsOwn:
+        return false;
+      case actions.StepUp:
+        Act((model) => model.XSelectUp());
+        break;
+      case actions.StepDown:
+        Act((model) => model.XSelectDown());
+        break;
+      case actions.ClickDefault:
+        control(defaultButton)?.click();
+        break;
+      case actions.ClickFocused:
+        focused.click();
+        break;
+      case actions.FocusNext:
+        MoveFocus(focused, 1);
+        break;
+      case actions.FocusPrevious:
+        MoveFocus(focused, -1);
+        break;
+    }
+    return true; // and for Nothing, nothing else
+  }
+
+  // The focus to the next (step 1) or previous (-1) control in tab order,
+  // round from the last to the first and back: the form's boxes and
+  // enabled buttons, which the markup holds in tab order. A box's text is
+  // selected, as the browser's own Tab does.
+  function MoveFocus(from, step) {
+    const stops = [...client.querySelectorAll("input, button")].filter(
+      (element) => !element.disabled && element.tabIndex >= 0,
+    );
+    const at = stops.indexOf(from);
+    const next = stops[at < 0 && step < 0 ? stops.length - 1 : (at + step + stops.length) % stops.length];
+    next.focus();
+    if (next instanceof HTMLInputElement) {
+      next.select();
     }
   }
 
   // One user action, a call of the model, then its record onto the page.
   function Act(action) {
     if (form === null) {
-      waiting.push(action); // the program is not ready yet
+      waiting.push(() => Act(action)); // the program is not ready yet
       return;
     }
     if (messageBox.open) {
@@ -176,21 +222,20 @@ const TessalyPage = (() => {
       if (element.readOnly !== box.readOnly) {
         element.readOnly = box.readOnly;
       }
-      element.classList.toggle("grey", box.background === "Grey");
-      element.classList.toggle("white", box.background === "White");
-      element.classList.toggle("red", box.redText);
+      if (element.className !== box.classes) {
+        element.className = box.classes;
+      }
     }
     for (const button of view.buttons) {
       const element = control(button.name);
       if (element.disabled === button.enabled) {
         element.disabled = !button.enabled;
       }
+      if (element.className !== button.classes) {
+        element.className = button.classes;
+      }
     }
-    if (view.defaultButton !== defaultButton) {
-      control(defaultButton)?.classList.remove("default");
-      defaultButton = view.defaultButton;
-      control(defaultButton)?.classList.add("default");
-    }
+    defaultButton = view.defaultButton;
     if (view.focus) {
       control(view.focus)?.focus();
     }
@@ -221,7 +266,7 @@ const TessalyPage = (() => {
 
   // A new model for the form; what the user did before it was made goes to
   // it first. The form shows the model's start-up record already.
-  const waiting = [];
+  const waiting = []; // what the user did before the program was ready, to do then
   let ready;
   const programReady = new Promise((resolve) => {
     ready = resolve;
@@ -229,8 +274,9 @@ const TessalyPage = (() => {
   function Begin() {
     symbols ??= NumberSymbols();
     form = new tessaly.TessalyForm(symbols);
-    for (const action of waiting.splice(0)) {
-      Act(action);
+    defaultButton = form.Record().defaultButton;
+    for (const deferred of waiting.splice(0)) {
+      deferred();
     }
     ready();
   }

@@ -3,9 +3,12 @@
 // (form/web/markup/); the script sends each user action to a TessalyForm,
 // which answers with the record the page shows, and shows StartUpRecord()
 // when the form starts again after QUIT. The actions carry the model's own
-// names.
+// names. The script asks the model's key table what a key does
+// (KeyActionFor) and does it.
+#include "form_keys.hpp"
 #include "form_model.hpp"
 #include "number_symbols.hpp"
+#include "style_classes.hpp"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -60,6 +63,7 @@ val RecordObject(const FormRecord& record) {
         entry.set("background", BackgroundName(state.background));
         entry.set("redText", state.redText);
         entry.set("readOnly", state.readOnly);
+        entry.set("classes", BoxClasses(state));
         boxes.call<void>("push", entry);
     }
     val buttons = val::array();
@@ -68,6 +72,7 @@ val RecordObject(const FormRecord& record) {
         val entry = val::object();
         entry.set("name", Text(ControlName(button)));
         entry.set("enabled", record.Enabled(button));
+        entry.set("classes", ButtonClasses(button == record.defaultButton));
         buttons.call<void>("push", entry);
     }
     val result = val::object();
@@ -105,14 +110,42 @@ val StartUpRecord() {
     return RecordObject(FormModel::StartUpRecord());
 }
 
+KeyAction KeyActionOf(const KeyPress& press, const std::string& focused) {
+    return KeyActionFor(press, focused);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(tessaly_form) {
     using emscripten::class_;
     using emscripten::enum_;
     using emscripten::function;
+    using emscripten::value_object;
 
     function("StartUpRecord", &StartUpRecord);
+
+    enum_<FormKey>("FormKey")
+        .value("Up", FormKey::Up)
+        .value("Down", FormKey::Down)
+        .value("Enter", FormKey::Enter)
+        .value("Escape", FormKey::Escape)
+        .value("Tab", FormKey::Tab);
+    value_object<KeyPress>("KeyPress")
+        .field("key", &KeyPress::key)
+        .field("shift", &KeyPress::shift)
+        .field("ctrl", &KeyPress::ctrl)
+        .field("alt", &KeyPress::alt)
+        .field("meta", &KeyPress::meta);
+    enum_<KeyAction>("KeyAction")
+        .value("ControlsOwn", KeyAction::ControlsOwn)
+        .value("Nothing", KeyAction::Nothing)
+        .value("StepUp", KeyAction::StepUp)
+        .value("StepDown", KeyAction::StepDown)
+        .value("ClickDefault", KeyAction::ClickDefault)
+        .value("ClickFocused", KeyAction::ClickFocused)
+        .value("FocusNext", KeyAction::FocusNext)
+        .value("FocusPrevious", KeyAction::FocusPrevious);
+    function("KeyActionFor", &KeyActionOf);
 
     enum_<KeyKind>("KeyKind")
         .value("Character", KeyKind::Character)

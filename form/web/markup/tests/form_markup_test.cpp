@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ios>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +26,20 @@ TEST(FormMarkup, EscapesEveryCharacterThatHtmlGivesAMeaning) {
     };
     for (const auto& [text, escaped] : cases) {
         EXPECT_EQ(EscapeHtml(text), escaped) << text;
+    }
+}
+
+// The layout table keeps colours as 0x00BBGGRR; CSS and the page's theme
+// colour read them the other way round.
+TEST(FormMarkup, WritesColoursAsCssHexRedFirst) {
+    const std::pair<std::uint32_t, std::string_view> cases[] = {
+        {ResultTextColour, "#ff0000"},
+        {0x00336699, "#996633"},
+        {0x00010203, "#030201"},
+        {StandInCaptionColour, "#1f3f8f"},
+    };
+    for (const auto& [colour, css] : cases) {
+        EXPECT_EQ(CssColour(colour), css) << std::hex << colour;
     }
 }
 
