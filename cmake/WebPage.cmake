@@ -40,6 +40,17 @@ if(node_refuses_fetch_flag EQUAL 0)
   list(APPEND WEB_NODE_COMMAND --no-experimental-fetch)
 endif()
 
+# The single file carries its wasm inside the page's HTML, where only text
+# may stand. Newer Emscripten releases embed it as raw bytes (NULs included)
+# unless told to use base64; older ones know only base64, and not the
+# setting either, so it is given where the linker takes it.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -sSINGLE_FILE_BINARY_ENCODE=0 WEB_SINGLE_FILE_NEEDS_BASE64_SETTING)
+set(WEB_SINGLE_FILE_LINK_OPTIONS -sSINGLE_FILE=1)
+if(WEB_SINGLE_FILE_NEEDS_BASE64_SETTING)
+  list(APPEND WEB_SINGLE_FILE_LINK_OPTIONS -sSINGLE_FILE_BINARY_ENCODE=0)
+endif()
+
 # em++ at -O2 and above runs node scripts that need Debian's node modules.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
@@ -101,7 +112,7 @@ function(add_web_page)
     OUTPUT_NAME ${name} SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/hosted)
   set_target_properties(${single} PROPERTIES
     OUTPUT_NAME ${name} SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/single_file)
-  target_link_options(${single} PRIVATE -sSINGLE_FILE=1)
+  target_link_options(${single} PRIVATE ${WEB_SINGLE_FILE_LINK_OPTIONS})
 
   # Lists go to the script with "|" between their items.
   list(JOIN styles "|" style_list)
