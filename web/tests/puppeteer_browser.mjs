@@ -44,7 +44,7 @@ async function StartFirefox() {
         "app.update.enabled": false,
         "browser.shell.checkDefaultBrowser": false,
         "datareporting.policy.dataSubmissionEnabled": false,
-        "media.autoplay.default": 1, // sound only after a user gesture, as in Chromium here
+        "media.autoplay.default": 1, // sound only after a user gesture, as LaunchChromium asks
         "intl.accept_languages": "en-US",
       },
     });

@@ -124,7 +124,7 @@ class Keyboard {
     await this.page.driver.actions().keyUp(WebDriverKey(key)).perform();
   }
   // WebKitWebDriver now and then answers a key action with an "unknown
-  // error" that has no message (about one test file's run in 30 here).
+  // error" that has no message (seen in about one test file's run in 30).
   // Such a press is tried once more, after the keys are let go; a key that
   // did arrive the first time shows up twice, which the test then sees.
   async press(key, { delay = 0 } = {}) {

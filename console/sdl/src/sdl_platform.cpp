@@ -115,7 +115,8 @@ SdlPlatform::~SdlPlatform() {
 
 std::optional<std::string> SdlPlatform::StartVideo() {
     // The window is drawn through its surface, which keeps SDL from loading
-    // OpenGL (software-drawn here): far less memory and a faster first frame.
+    // OpenGL (drawn in software where there is no GPU): far less memory and a
+    // faster first frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     {
         const QuietStandardError quiet;
