@@ -5,7 +5,9 @@
 // white space trimmed, group signs refused) and gives the same value; the
 // one deliberate difference is that "inf", "nan" and their kin, which
 // QLocale reads, are no numbers here. For values the form can show, the
-// whole-number and multiplier formats write what QLocale writes.
+// whole-number and multiplier formats write what QLocale writes (but for a
+// multiplier that is a decimal tie, which the form rounds as its decimal
+// text reads).
 //
 // The input's first byte picks the locale; each further byte picks a piece
 // of text (a digit of either script, a sign, a separator, a blank, a
@@ -23,6 +25,7 @@
 #include "fuzz_check.hpp"
 #include "locale_symbols.hpp"
 #include "number_reading.hpp"
+#include "textconv/float_text.hpp"
 
 namespace {
 
@@ -105,7 +108,17 @@ void CheckFormats(double value, const Locale& locale) {
     QLocale plain = locale.qt;
     plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
     const std::string multiplier = tessaly::MultiplierText(value, locale.symbols);
-    const std::string qtMultiplier = plain.toString(value, 'f', 4).toStdString();
+    // The form rounds a value's shortest decimal text half away from zero;
+    // QLocale rounds the binary value, which for a decimal tie such as
+    // 179.41875 (179.4187499999... in binary) lies below the tie. For such a
+    // tie, QLocale writes the figure as the form shows it, so that the digits
+    // and symbols are still compared.
+    const std::string shortest = textconv::ShortestFixedText(value);
+    const std::size_t point = shortest.find('.');
+    const bool decimalTie =
+        point != std::string::npos && shortest.size() - point - 1 == 5 && shortest.back() == '5';
+    const double compared = decimalTie ? tessaly::MultiplierAsShown(value) : value;
+    const std::string qtMultiplier = plain.toString(compared, 'f', 4).toStdString();
     fuzzcheck::Require(multiplier == qtMultiplier, [&] {
         return locale.qt.name().toStdString() + ": multiplier text of " + fuzzcheck::Number(value) +
                " is " + fuzzcheck::Visible(multiplier) + ", QLocale " +
