@@ -50,6 +50,12 @@ export async function PromptOf(name) {
 // shown, a quarter hidden) is shown in at least one of them.
 async function CanvasPictures(page) {
   const pictures = await page.$eval("#screen", async (canvas) => {
+    // The canvas takes the screen's size when the program starts: until
+    // then a picture of it is no screen at all.
+    const deadline = Date.now() + 10000;
+    while ((canvas.width !== 640 || canvas.height !== 400) && Date.now() < deadline) {
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
     const taken = [];
     for (let i = 0; i < 5; ++i) {
       const rgba = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
