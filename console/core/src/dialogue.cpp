@@ -8,7 +8,7 @@
 #include "korvelin/text_screen.hpp"
 
 namespace korvelin {
-inline namespace waiting {  // see text_screen.hpp
+inline namespace suspendable_in_a_wait {  // see text_screen.hpp
 namespace {
 
 // Each introduction paragraph is laid out for 80 columns: the runs of blanks
@@ -184,5 +184,5 @@ void RunDialogue(Platform& platform) {
     dialogue.Run();
 }
 
-}  // namespace waiting
+}  // namespace suspendable_in_a_wait
 }  // namespace korvelin

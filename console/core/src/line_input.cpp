@@ -26,7 +26,7 @@ FieldValue EmptyValue(Destination destination) {
 
 }  // namespace
 
-inline namespace waiting {
+inline namespace suspendable_in_a_wait {
 
 LineInput::LineInput(TextScreen& screen) : screen_(screen) {
     entry_.reserve(MaxEntryLength);
@@ -120,5 +120,5 @@ void LineInput::TakeBack() {
     CheckEntryAfterChange();
 }
 
-}  // namespace waiting
+}  // namespace suspendable_in_a_wait
 }  // namespace korvelin

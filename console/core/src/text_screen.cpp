@@ -36,7 +36,7 @@ std::string_view WithoutTrailingBlanks(const TextScreen::RowText& row) {
 
 }  // namespace
 
-inline namespace waiting {
+inline namespace suspendable_in_a_wait {
 
 TextScreen::TextScreen(Platform& platform) : platform_(platform) {
     ClearCells(state_);
@@ -108,5 +108,5 @@ void TextScreen::ShowCopy(const ScreenState& copy) {
     state_.pendingWrap = copy.pendingWrap;
 }
 
-}  // namespace waiting
+}  // namespace suspendable_in_a_wait
 }  // namespace korvelin

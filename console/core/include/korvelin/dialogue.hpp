@@ -6,12 +6,12 @@
 #include "korvelin/platform.hpp"
 
 namespace korvelin {
-inline namespace waiting {  // see text_screen.hpp
+inline namespace suspendable_in_a_wait {  // see text_screen.hpp
 
 // Runs the whole dialogue on the platform's screen and keyboard. It never
 // returns: the program ends through Platform::ExitProgram when the user
 // leaves, or when the window is closed during a wait.
 [[noreturn]] void RunDialogue(Platform& platform);
 
-}  // namespace waiting
+}  // namespace suspendable_in_a_wait
 }  // namespace korvelin

@@ -17,7 +17,7 @@ namespace korvelin {
 
 inline constexpr std::size_t MaxEntryLength = 255;
 
-inline namespace waiting {  // see text_screen.hpp
+inline namespace suspendable_in_a_wait {  // see text_screen.hpp
 
 class LineInput {
 public:
@@ -53,5 +53,5 @@ private:
     int pendingBlanks_ = 0;  // blanks a Tab has still to add
 };
 
-}  // namespace waiting
+}  // namespace suspendable_in_a_wait
 }  // namespace korvelin

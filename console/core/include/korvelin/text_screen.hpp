@@ -14,11 +14,13 @@
 namespace korvelin {
 
 // Everything that can be on the stack while the program waits for a key or a
-// pause (the screen, line input and the dialogue) is in this namespace: the
-// browser build suspends the program in a wait and lists it as a whole for
-// that (ASYNCIFY_ADD in console/web/CMakeLists.txt). A class that calls the
-// Platform belongs here; inline, so that it is named korvelin::X elsewhere.
-inline namespace waiting {
+// pause (the screen, line input and the dialogue) is in this namespace. The
+// browser build cannot block in a wait: it suspends the whole call stack
+// there and resumes it later, and only the functions it was told about can
+// be suspended; it names this namespace as a whole for that (ASYNCIFY_ADD in
+// console/web/CMakeLists.txt). A class that calls the Platform belongs here;
+// inline, so that it is named korvelin::X elsewhere.
+inline namespace suspendable_in_a_wait {
 
 class TextScreen {
 public:
@@ -76,5 +78,5 @@ private:
     bool toldAny_ = false;
 };
 
-}  // namespace waiting
+}  // namespace suspendable_in_a_wait
 }  // namespace korvelin
