@@ -62,6 +62,7 @@ public:
         }
         return korvelin::Plain(korvelin::keys::Enter);
     }
+    bool KeyReady() override { return true; }
     void Wait(std::chrono::milliseconds, const korvelin::ScreenBuffer&) override {}
     void StartBeep() override {}
     [[noreturn]] void ExitProgram() override { std::abort(); }

@@ -44,9 +44,8 @@ float LineInput::ReadNumber(std::string_view prompt) {
 
 void LineInput::Read(std::string_view prompt, Destination destination) {
     screen_.PrintRaw(prompt, false);
-    screen_.AnnounceNewLines();
+    screen_.NoteNewLines();
     Platform& platform = screen_.GetPlatform();
-    platform.AnnounceEntry({});
     destination_ = destination;
     value_ = EmptyValue(destination);
     saved_ = screen_.State();
@@ -91,8 +90,15 @@ std::uint8_t LineInput::WaitForKey() {
         --pendingBlanks_;
         return Blank;
     }
+    Platform& platform = screen_.GetPlatform();
     for (;;) {
-        const auto key = screen_.GetPlatform().WaitForKey(NoTimeout, screen_.Buffer());
+        // The screen reader hears a prompt's lines when the read waits on
+        // it; prompts that keys typed ahead or a paste answer at once pass
+        // theirs on to the next one that waits.
+        if (!platform.KeyReady()) {
+            screen_.TellNotedLines();
+        }
+        const auto key = platform.WaitForKey(NoTimeout, screen_.Buffer());
         if (key && !key->extended) {
             return key->code;
         }

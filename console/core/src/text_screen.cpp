@@ -15,12 +15,12 @@ constexpr std::chrono::milliseconds BeepPause{250};
 using Rows = std::array<TextScreen::RowText, ScreenRows>;
 
 // How many rows at the top of `now` stand, in the same order, somewhere in
-// `told`.
-std::size_t TopRowsTold(const Rows& now, const Rows& told) {
+// `noted`.
+std::size_t TopRowsNoted(const Rows& now, const Rows& noted) {
     std::size_t best = 0;
     for (std::size_t shift = 0; shift < now.size(); ++shift) {
         std::size_t same = 0;
-        while (shift + same < now.size() && now[same] == told[shift + same]) {
+        while (shift + same < now.size() && now[same] == noted[shift + same]) {
             ++same;
         }
         best = std::max(best, same);
@@ -81,24 +81,46 @@ void TextScreen::ExitProgram() {
     std::abort();  // not reached: a platform whose ExitProgram returns is broken
 }
 
-void TextScreen::AnnounceNewLines() {
+void TextScreen::NoteNewLines() {
     Rows now;
     for (std::size_t cell = 0; cell < state_.buffer.cells.size(); ++cell) {
         now[cell / ScreenColumns][cell % ScreenColumns] =
             static_cast<char>(state_.buffer.cells[cell].character);
     }
-    std::array<std::string_view, ScreenRows> lines;
-    std::size_t count = 0;
-    const std::size_t firstNew = toldAny_ ? TopRowsTold(now, told_) : 0;
+    const std::size_t firstNew = notedAny_ ? TopRowsNoted(now, noted_) : 0;
     const auto promptRow = static_cast<std::size_t>(state_.buffer.cursorRow);
     for (std::size_t row = firstNew; row < promptRow; ++row) {
-        if (const std::string_view line = WithoutTrailingBlanks(now[row]); !line.empty()) {
-            lines[count++] = line;
+        const std::string_view line = WithoutTrailingBlanks(now[row]);
+        if (line.empty()) {
+            continue;
         }
+        if (heldCount_ == held_.size()) {  // the oldest line makes room
+            firstHeld_ = (firstHeld_ + 1) % held_.size();
+            --heldCount_;
+        }
+        HeldLine& held = held_[(firstHeld_ + heldCount_) % held_.size()];
+        std::copy(line.begin(), line.end(), held.text.begin());
+        held.length = line.size();
+        ++heldCount_;
     }
-    platform_.AnnounceLines(std::span(lines.data(), count));
-    told_ = now;
-    toldAny_ = true;
+    noted_ = now;
+    notedAny_ = true;
+    linesToTell_ = true;
+}
+
+void TextScreen::TellNotedLines() {
+    if (!linesToTell_) {
+        return;
+    }
+    std::array<std::string_view, ScreenRows> lines;
+    for (std::size_t i = 0; i < heldCount_; ++i) {
+        const HeldLine& held = held_[(firstHeld_ + i) % held_.size()];
+        lines[i] = std::string_view(held.text.data(), held.length);
+    }
+    platform_.AnnounceLines(std::span(lines.data(), heldCount_));
+    firstHeld_ = 0;
+    heldCount_ = 0;
+    linesToTell_ = false;
 }
 
 void TextScreen::ShowCopy(const ScreenState& copy) {

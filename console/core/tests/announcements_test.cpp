@@ -1,6 +1,7 @@
-// What a screen reader is told over a short dialogue: at each prompt the
-// lines new since the last prompt (the prompt's line last), and the entry as
-// it is typed.
+// What a screen reader is told over a short dialogue: at each prompt that
+// waits, the lines new since the last prompt (the prompt's line last), and
+// the entry as it is typed; prompts that typed-ahead keys answered at once
+// pass their lines on.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -41,9 +42,11 @@ public:
     std::vector<AnnouncedRead> reads;
 };
 
-std::vector<AnnouncedRead> Announced(std::string_view keys) {
+// The keys arrive as the program waits for them, after those typed ahead.
+std::vector<AnnouncedRead> Announced(std::string_view keys, std::string_view typedAhead = {}) {
     AnnouncingPlatform platform;
     platform.QueueKeys(keys);
+    platform.QueueTypedAhead(typedAhead);
     try {
         RunDialogue(platform);
     } catch (const test_support::ProgramEnded&) {
@@ -73,9 +76,9 @@ TEST(AnnouncementsTest, EachPromptTellsItsNewLinesAndTheEntryAsTyped) {
         std::vector<std::string> lines;
         std::vector<std::string> entries;
     } expected[] = {
-        {{GmPrompt}, {"", "3", "37", "374", ""}},
+        {{GmPrompt}, {"3", "37", "374", ""}},
         // The refused entry stays on the row above the prompt asked again.
-        {{GmPrompt + "  374", GmPrompt}, {"", "5", "50", "500", "50", "500", "5000", ""}},
+        {{GmPrompt + "  374", GmPrompt}, {"5", "50", "500", "50", "500", "5000", ""}},
         // Below the row that did not change: the entry, results and menu.
         {Join({{GmPrompt + "  5000"},
                {"**FACTORY-FRESH TUBE Gm =  5000", "**65% RETMA TUBE REJECT POINT Gm =  3250",
@@ -85,10 +88,10 @@ TEST(AnnouncementsTest, EachPromptTellsItsNewLinesAndTheEntryAsTyped) {
                 "**PROPORTIONAL uMHO MULTIPLIER =  2.000"},
                Menu,
                {MenuPrompt}}),
-         {"", "1", ""}},
+         {"1", ""}},
         // The screen cleared and the same results printed again at the top:
         // only the prompt is new.
-        {{"*ENTER NEW X SELECT SETTING (0.5/1/2/3/4/5/6/7/8)"}, {"", "5", ""}},
+        {{"*ENTER NEW X SELECT SETTING (0.5/1/2/3/4/5/6/7/8)"}, {"5", ""}},
         // New results: from the first row that changed on.
         {Join({{"**X SELECT SWITCH SETTING =  5", "**SIG SWITCH SETTING =  8",
                 "**METER FULL-SCALE Gm =  4800", "**TUBE REJECT POINT METER INDICATION =  2031",
@@ -96,7 +99,7 @@ TEST(AnnouncementsTest, EachPromptTellsItsNewLinesAndTheEntryAsTyped) {
                 "**PROPORTIONAL uMHO MULTIPLIER =  1.600"},
                Menu,
                {MenuPrompt}}),
-         {""}},
+         {}},
     };
     for (std::size_t read = 1; read < reads.size(); ++read) {
         SCOPED_TRACE("read " + std::to_string(read + 1));
@@ -115,6 +118,33 @@ TEST(AnnouncementsTest, AfterTheScreenScrollsOnlyTheLinesBelowWhatWasToldAreNew)
     const auto reads = Announced(keys);
     ASSERT_EQ(reads.size(), 32U);
     EXPECT_EQ(reads.back().lines, (std::vector<std::string>{GmPrompt + "  30", GmPrompt}));
+}
+
+TEST(AnnouncementsTest, PromptsAnsweredByKeysTypedAheadPassTheirLinesToTheNextThatWaits) {
+    // The Gm typed ahead: its prompt never waits, and the menu's prompt
+    // tells both prompts' lines.
+    const auto reads = Announced("\r", "5000\r");
+    ASSERT_EQ(reads.size(), 2U);
+    const std::vector<std::string> menuLines = reads[1].lines;
+    ASSERT_GE(menuLines.size(), 3U);
+    EXPECT_EQ(menuLines[0], GmPrompt);
+    EXPECT_EQ(menuLines[1], GmPrompt + "  5000");
+    EXPECT_EQ(menuLines[2], "**FACTORY-FRESH TUBE Gm =  5000");
+    EXPECT_EQ(menuLines.back(), MenuPrompt);
+
+    // 30 refused entries typed ahead: the newest screenful of their lines.
+    std::string refused;
+    for (int entry = 1; entry <= 30; ++entry) {
+        refused += std::to_string(entry) + "\r";
+    }
+    const auto many = Announced("\r", refused);
+    ASSERT_EQ(many.size(), 2U);
+    const std::vector<std::string>& held = many[1].lines;
+    ASSERT_EQ(held.size(), 25U);
+    EXPECT_EQ(held[0], GmPrompt);
+    EXPECT_EQ(held[1], GmPrompt + "  19");
+    EXPECT_EQ(held[23], GmPrompt + "  30");
+    EXPECT_EQ(held[24], GmPrompt);
 }
 
 }  // namespace

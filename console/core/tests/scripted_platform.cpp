@@ -12,6 +12,12 @@ void ScriptedPlatform::QueueKey(std::uint8_t code) {
     keys_.push_back({ScriptStep::Kind::Key, Plain(code), {}});
 }
 
+void ScriptedPlatform::QueueTypedAhead(std::string_view codes) {
+    for (const char code : codes) {
+        keys_.push_back({ScriptStep::Kind::Key, Plain(static_cast<std::uint8_t>(code)), {}, true});
+    }
+}
+
 void ScriptedPlatform::QueueExtendedKey(std::uint8_t code) {
     keys_.push_back({ScriptStep::Kind::Key, Extended(code), {}});
 }
@@ -54,6 +60,11 @@ std::optional<KeyPress> ScriptedPlatform::WaitForKey(std::chrono::milliseconds t
                 break;
         }
     }
+}
+
+bool ScriptedPlatform::KeyReady() {
+    return !keys_.empty() && keys_.front().kind == ScriptStep::Kind::Key &&
+           keys_.front().typedAhead;
 }
 
 void ScriptedPlatform::Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) {

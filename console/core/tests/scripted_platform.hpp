@@ -1,7 +1,8 @@
 // A Platform for tests: key presses queued up front (any number), a virtual
 // clock that waits without sleeping, and a record of beeps and pauses. A
 // queued key arrives when the program waits for one, after the idle times
-// queued before it. When the program waits for a key and none is left, the
+// queued before it; one queued as typed ahead is already there when the
+// program looks (KeyReady). When the program waits for a key and none is left, the
 // window is closed: the program ends by throwing ProgramEnded, so a test can
 // run a whole dialogue and then look at the last screen shown.
 #pragma once
@@ -30,6 +31,8 @@ public:
     // Each byte one key press with that one-byte code.
     void QueueKeys(std::string_view codes);
     void QueueKey(std::uint8_t code);
+    // Keys typed ahead (or pasted): there before the program waits for them.
+    void QueueTypedAhead(std::string_view codes);
     // A key with a two-byte code (cursor keys, Delete, function keys).
     void QueueExtendedKey(std::uint8_t code);
     // At this point of the script the program waits for a key, and the
@@ -40,6 +43,7 @@ public:
 
     std::optional<KeyPress> WaitForKey(std::chrono::milliseconds timeout,
                                        const ScreenBuffer& screen) override;
+    bool KeyReady() override;
     void Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) override;
     void StartBeep() override;
     [[noreturn]] void ExitProgram() override;
@@ -58,6 +62,7 @@ private:
         enum class Kind { Key, Snapshot, Idle } kind = Kind::Key;
         KeyPress key;
         std::chrono::milliseconds idle{0};
+        bool typedAhead = false;
     };
     std::deque<ScriptStep> keys_;
     std::chrono::milliseconds now_{0};

@@ -53,4 +53,13 @@ std::optional<KeyPress> KeyFromKeyDown(SDL_Keycode key, std::uint16_t modifiers)
     return std::nullopt;
 }
 
+bool IsPasteKey(SDL_Keycode key, std::uint16_t modifiers) {
+    if ((modifiers & KMOD_ALT) != 0) {
+        return false;
+    }
+    const bool control = (modifiers & KMOD_CTRL) != 0;
+    const bool shift = (modifiers & KMOD_SHIFT) != 0;
+    return (control && key == SDLK_v) || (shift && !control && key == SDLK_INSERT);
+}
+
 }  // namespace korvelin

@@ -17,7 +17,7 @@
 #include "korvelin/sdl/sound_device.hpp"
 #include "korvelin/sdl/window_icon.hpp"
 #include "korvelin/shared/frame_renderer.hpp"
-#include "korvelin/shared/typed_text.hpp"
+#include "korvelin/text_keys.hpp"
 
 namespace korvelin {
 
@@ -188,7 +188,7 @@ bool SdlPlatform::MakeWindowAndSurface() {
 std::optional<KeyPress> SdlPlatform::WaitForKey(std::chrono::milliseconds timeout,
                                                 const ScreenBuffer& screen) {
     WaitUntil(DeadlineAfter(timeout), screen, true);
-    return typeAhead_.Pop();
+    return keys_.Pop();
 }
 
 void SdlPlatform::Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) {
@@ -218,7 +218,7 @@ void SdlPlatform::WaitUntil(Clock::time_point deadline, const ScreenBuffer& scre
         if (redrawNeeded_) {
             continue;
         }
-        if ((untilKey && !typeAhead_.Empty()) || Clock::now() >= deadline) {
+        if ((untilKey && !keys_.Empty()) || Clock::now() >= deadline) {
             return;
         }
         SleepUntilEvent(std::min(deadline, NextRedrawThatMatters(screen)));
@@ -282,17 +282,37 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
             }
             break;
         case SDL_KEYDOWN:
-            if (const auto key = KeyFromKeyDown(event.key.keysym.sym, event.key.keysym.mod)) {
-                typeAhead_.Push(*key);  // a press that finds the buffer full is lost
+            if (IsPasteKey(event.key.keysym.sym, event.key.keysym.mod)) {
+                Paste(SDL_GetClipboardText());
+            } else if (const auto key =
+                           KeyFromKeyDown(event.key.keysym.sym, event.key.keysym.mod)) {
+                keys_.Press(*key);  // a press that finds the buffer full is lost
             }
             break;
         case SDL_TEXTINPUT:
-            for (const KeyPress key : KeysFromTypedText(event.text.text)) {
-                typeAhead_.Push(key);
+            for (const KeyPress key : KeysFromText(event.text.text)) {
+                keys_.Press(key);
             }
             break;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        case SDL_MOUSEBUTTONDOWN:
+            // X11's and Wayland's middle click: the primary selection.
+            if (event.button.button == SDL_BUTTON_MIDDLE) {
+                Paste(SDL_GetPrimarySelectionText());
+            }
+            break;
+#endif
         default:
             break;
+    }
+}
+
+void SdlPlatform::Paste(char* text) {
+    // SDL gives an empty string when there is nothing to paste or the
+    // clipboard cannot be read; the string is SDL's to free either way.
+    if (text != nullptr) {
+        keys_.FeedText(text);
+        SDL_free(text);
     }
 }
 

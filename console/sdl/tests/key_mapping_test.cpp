@@ -54,5 +54,28 @@ TEST(KeyMapping, KeysThatTypeNoTextGiveTheirCodes) {
     }
 }
 
+TEST(KeyMapping, CtrlVAndShiftInsertPaste) {
+    struct Case {
+        SDL_Keycode key;
+        std::uint16_t modifiers;
+        bool pastes;
+    };
+    const Case cases[] = {
+        {SDLK_v, KMOD_LCTRL, true},
+        {SDLK_v, static_cast<std::uint16_t>(KMOD_RCTRL | KMOD_LSHIFT), true},
+        {SDLK_INSERT, KMOD_LSHIFT, true},
+        {SDLK_INSERT, KMOD_RSHIFT, true},
+        {SDLK_v, KMOD_NONE, false},
+        {SDLK_v, static_cast<std::uint16_t>(KMOD_LCTRL | KMOD_LALT), false},
+        {SDLK_INSERT, KMOD_NONE, false},
+        {SDLK_INSERT, static_cast<std::uint16_t>(KMOD_LSHIFT | KMOD_LCTRL), false},
+        {SDLK_c, KMOD_LCTRL, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsPasteKey(c.key, c.modifiers), c.pastes)
+            << "key " << c.key << " with modifiers " << c.modifiers;
+    }
+}
+
 }  // namespace
 }  // namespace korvelin

@@ -22,7 +22,7 @@
 
 #include "korvelin/sdl/ppm_image.hpp"
 #include "korvelin/sdl/screen_reading.hpp"
-#include "korvelin/shared/code_page_437.hpp"
+#include "korvelin/code_page_437.hpp"
 #include "textconv/utf8.hpp"
 
 namespace {

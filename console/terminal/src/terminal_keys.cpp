@@ -5,9 +5,12 @@
 #include <array>
 #include <cctype>
 #include <string>
+#include <utility>
 
+#include "korvelin/code_page_437.hpp"
 #include "korvelin/key_codes.hpp"
-#include "korvelin/shared/code_page_437.hpp"
+#include "korvelin/text_keys.hpp"
+#include "textconv/utf8.hpp"
 
 namespace korvelin {
 
@@ -105,7 +108,7 @@ std::optional<KeyPress> KeyFromKeyCode(const TerminalInput& input) {
 }
 
 TerminalKey Pressed(KeyPress key) {
-    return {TerminalKey::Kind::Key, key};
+    return {TerminalKey::Kind::Key, key, {}};
 }
 
 std::optional<TerminalKey> KeyFromCharacter(std::uint32_t character) {
@@ -121,9 +124,9 @@ std::optional<TerminalKey> KeyFromCharacter(std::uint32_t character) {
         case Escape:
             return Pressed(Plain(keys::Escape));
         case CtrlC:
-            return TerminalKey{TerminalKey::Kind::Interrupt, {}};
+            return TerminalKey{TerminalKey::Kind::Interrupt, {}, {}};
         case CtrlZ:
-            return TerminalKey{TerminalKey::Kind::Suspend, {}};
+            return TerminalKey{TerminalKey::Kind::Suspend, {}, {}};
         default:
             break;
     }
@@ -224,24 +227,85 @@ bool IsCharacter(const TerminalInput& input, std::uint32_t character) {
     return !input.isKeyCode && input.value == character;
 }
 
+// Characters that type text, line ends and tabs included; the other control
+// characters and DEL are keys of their own.
+bool IsTextCharacter(std::uint32_t character) {
+    return character == '\r' || character == '\n' || character == '\t' ||
+           (character >= 0x20 && character != Delete);
+}
+
+// Bracketed paste's marks: "Esc [ 200 ~" before the text, "Esc [ 201 ~" after.
+constexpr std::string_view PasteStartNumber = "200";
+constexpr std::u32string_view PasteEnd = U"\x1b[201~";
+
+// How many inputs from `first` on match the paste's end mark, up to its
+// whole length.
+std::size_t PasteEndMatched(std::span<const TerminalInput> inputs, std::size_t first) {
+    std::size_t matched = 0;
+    while (matched < PasteEnd.size() && first + matched < inputs.size() &&
+           IsCharacter(inputs[first + matched], PasteEnd[matched])) {
+        ++matched;
+    }
+    return matched;
+}
+
 }  // namespace
 
-std::vector<TerminalKey> KeysFromTerminalInput(std::span<const TerminalInput> inputs) {
+std::vector<TerminalKey> TerminalKeyReader::Read(std::span<const TerminalInput> newInputs) {
+    std::vector<TerminalInput> inputs = std::exchange(carried_, {});
+    inputs.insert(inputs.end(), newInputs.begin(), newInputs.end());
+
     std::vector<TerminalKey> keys;
-    auto add = [&keys](std::optional<TerminalKey> key) {
+    std::string text;  // typed characters, or the text pasted so far
+    const auto endText = [&] {
+        if (text.empty()) {
+            return;
+        }
+        if (pasting_) {
+            keys.push_back({TerminalKey::Kind::Pasted, {}, std::move(text)});
+        } else {
+            for (const KeyPress key : KeysFromText(text)) {
+                keys.push_back(Pressed(key));
+            }
+        }
+        text.clear();
+    };
+    const auto add = [&](std::optional<TerminalKey> key) {
+        endText();
         if (key) {
             keys.push_back(*key);
         }
     };
-    auto addKey = [&keys](std::optional<KeyPress> key) {
-        if (key) {
-            keys.push_back(Pressed(*key));
-        }
+    const auto addKey = [&](std::optional<KeyPress> key) {
+        add(key ? std::optional(Pressed(*key)) : std::nullopt);
     };
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const TerminalInput& input = inputs[i];
+        if (pasting_) {
+            if (IsCharacter(input, Escape)) {
+                const std::size_t matched = PasteEndMatched(inputs, i);
+                if (matched == PasteEnd.size()) {
+                    endText();
+                    pasting_ = false;
+                    i += matched - 1;
+                    continue;
+                }
+                if (i + matched == inputs.size()) {
+                    carried_.assign(inputs.begin() + static_cast<std::ptrdiff_t>(i), inputs.end());
+                    break;  // the mark may end in the next read
+                }
+            }
+            if (!input.isKeyCode) {
+                text += textconv::EncodeUtf8(static_cast<char32_t>(input.value));
+            }
+            continue;
+        }
         if (input.isKeyCode) {
             addKey(KeyFromKeyCode(input));
+            continue;
+        }
+        if (IsTextCharacter(input.value)) {
+            text += textconv::EncodeUtf8(static_cast<char32_t>(input.value));
             continue;
         }
         const bool moreFollows = i + 1 < inputs.size() && !inputs[i + 1].isKeyCode;
@@ -258,7 +322,12 @@ std::vector<TerminalKey> KeysFromTerminalInput(std::span<const TerminalInput> in
                 const std::uint32_t next = inputs[++i].value;
                 if (next >= 0x40 && next <= 0x7E &&
                     !(introducer == '[' && parameters.empty() && next == '[')) {
-                    addKey(KeyFromSequence(introducer, parameters, next));
+                    if (introducer == '[' && next == '~' && parameters == PasteStartNumber) {
+                        endText();
+                        pasting_ = true;
+                    } else {
+                        addKey(KeyFromSequence(introducer, parameters, next));
+                    }
                     break;
                 }
                 if (next < 0x20 || next > 0x7E) {
@@ -271,7 +340,13 @@ std::vector<TerminalKey> KeysFromTerminalInput(std::span<const TerminalInput> in
         // Alt with a key: the key, as in the window.
         add(KeyFromCharacter(introducer));
     }
+    endText();
     return keys;
+}
+
+std::vector<TerminalKey> KeysFromTerminalInput(std::span<const TerminalInput> inputs) {
+    TerminalKeyReader reader;
+    return reader.Read(inputs);
 }
 
 }  // namespace korvelin

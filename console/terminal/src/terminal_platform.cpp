@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "korvelin/shared/code_page_437.hpp"
+#include "korvelin/code_page_437.hpp"
 #include "korvelin/terminal/size_message.hpp"
 #include "korvelin/terminal/terminal_colors.hpp"
 #include "korvelin/terminal/terminal_description.hpp"
@@ -128,6 +128,12 @@ bool TerminalPlatform::Start(std::string& whyNot) {
     if (askCursorShape_ == nullptr || resetCursorShape_ == nullptr) {
         askCursorShape_ = resetCursorShape_ = nullptr;
     }
+    askBracketedPaste_ = TerminalCapability("BE");
+    stopBracketedPaste_ = TerminalCapability("BD");
+    if (askBracketedPaste_ == nullptr || stopBracketedPaste_ == nullptr) {
+        askBracketedPaste_ = stopBracketedPaste_ = nullptr;
+    }
+    AskBracketedPaste();
     // Every key as it is typed, Ctrl+C, Ctrl+Z and Ctrl+S included (the
     // program handles those itself); nothing echoed by the terminal.
     raw();
@@ -146,7 +152,7 @@ bool TerminalPlatform::Start(std::string& whyNot) {
 std::optional<KeyPress> TerminalPlatform::WaitForKey(std::chrono::milliseconds timeout,
                                                      const ScreenBuffer& screen) {
     WaitUntil(DeadlineAfter(timeout), screen, true);
-    return typeAhead_.Pop();
+    return keys_.Pop();
 }
 
 void TerminalPlatform::Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) {
@@ -164,7 +170,7 @@ void TerminalPlatform::WaitUntil(Clock::time_point deadline, const ScreenBuffer&
             EndWithoutTerminal();
         }
         Draw(screen);
-        if ((untilKey && !typeAhead_.Empty()) || Clock::now() >= deadline) {
+        if ((untilKey && !keys_.Empty()) || Clock::now() >= deadline) {
             return;
         }
         // Sleep until the terminal sends something, a signal comes or the
@@ -220,10 +226,13 @@ bool TerminalPlatform::ReadInput() {
         inputs.push_back({true, static_cast<std::uint32_t>(code),
                           name != nullptr ? std::string_view(name) : std::string_view()});
     }
-    for (const TerminalKey& key : KeysFromTerminalInput(inputs)) {
+    for (const TerminalKey& key : keyReader_.Read(inputs)) {
         switch (key.kind) {
             case TerminalKey::Kind::Key:
-                typeAhead_.Push(key.key);  // a press that finds the buffer full is lost
+                keys_.Feed(key.key);
+                break;
+            case TerminalKey::Kind::Pasted:
+                keys_.FeedText(key.pasted);
                 break;
             case TerminalKey::Kind::Interrupt:
                 ExitProgram();  // Ctrl+C ends the program as closing the window does
@@ -241,6 +250,7 @@ void TerminalPlatform::Suspend() {
     // The whole process group stops, as Ctrl+Z stops it in a shell, so the
     // shell sees the job stopped.
     GiveCursorShapeBack();
+    GiveBracketedPasteBack();
     endwin();
     struct sigaction previous {};
     struct sigaction stop {};
@@ -249,6 +259,7 @@ void TerminalPlatform::Suspend() {
     ::sigaction(SIGTSTP, &stop, &previous);
     ::kill(0, SIGTSTP);
     ::sigaction(SIGTSTP, &previous, nullptr);
+    AskBracketedPaste();
     TakeNewSize();
 }
 
@@ -332,6 +343,20 @@ void TerminalPlatform::GiveCursorShapeBack() {
     }
 }
 
+void TerminalPlatform::AskBracketedPaste() {
+    if (askBracketedPaste_ != nullptr && !bracketedPasteAsked_) {
+        putp(askBracketedPaste_);  // sent with the next refresh
+        bracketedPasteAsked_ = true;
+    }
+}
+
+void TerminalPlatform::GiveBracketedPasteBack() {
+    if (bracketedPasteAsked_) {
+        putp(stopBracketedPaste_);  // sent by endwin, which comes next
+        bracketedPasteAsked_ = false;
+    }
+}
+
 short TerminalPlatform::ColorPairFor(std::uint8_t attribute) {
     if (colors_ == 0) {
         return 0;
@@ -376,6 +401,7 @@ void TerminalPlatform::EndWithoutTerminal() {
 void TerminalPlatform::Close() {
     if (started_) {
         GiveCursorShapeBack();
+        GiveBracketedPasteBack();
         endwin();
         started_ = false;
     }

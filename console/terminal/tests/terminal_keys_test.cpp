@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvelin {
@@ -24,10 +25,10 @@ std::vector<TerminalInput> Chars(std::u32string_view text) {
 }
 
 TerminalKey Pressed(KeyPress key) {
-    return {TerminalKey::Kind::Key, key};
+    return {TerminalKey::Kind::Key, key, {}};
 }
-constexpr TerminalKey Interrupt{TerminalKey::Kind::Interrupt, {}};
-constexpr TerminalKey Suspend{TerminalKey::Kind::Suspend, {}};
+const TerminalKey Interrupt{TerminalKey::Kind::Interrupt, {}, {}};
+const TerminalKey Suspend{TerminalKey::Kind::Suspend, {}, {}};
 
 TEST(TerminalKeys, EachInputGivesTheWindowsCode) {
     struct Case {
@@ -103,9 +104,54 @@ TEST(TerminalKeys, EachInputGivesTheWindowsCode) {
          Chars(U"4.8E4\r"),
          {Pressed(Plain('4')), Pressed(Plain('.')), Pressed(Plain('8')), Pressed(Plain('E')),
           Pressed(Plain('4')), Pressed(Plain(13))}},
+        {"a line end CR LF is one Enter, CR CR two",
+         Chars(U"1\r\n2\r\r"),
+         {Pressed(Plain('1')), Pressed(Plain(13)), Pressed(Plain('2')), Pressed(Plain(13)),
+          Pressed(Plain(13))}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(KeysFromTerminalInput(c.inputs), c.keys) << c.what;
+    }
+}
+
+TerminalKey Pasted(std::string text) {
+    return {TerminalKey::Kind::Pasted, {}, std::move(text)};
+}
+
+TEST(TerminalKeys, BracketedPasteIsTextOverAsManyReadsAsItTakes) {
+    struct Case {
+        const char* what;
+        std::vector<std::u32string> reads;
+        std::vector<TerminalKey> keys;  // of all the reads
+    };
+    const std::vector<Case> cases = {
+        {"a paste between keys",
+         {U"1\x1b[200~5000\r\x1b[201~2"},
+         {Pressed(Plain('1')), Pasted("5000\r"), Pressed(Plain('2'))}},
+        // Ctrl+C, Esc and sequences inside a paste are its text.
+        {"keys' characters in a paste",
+         {U"\x1b[200~a\x03\x1b[A\x1a"
+          U"b\x1b[201~"},
+         {Pasted("a\x03\x1b[A\x1a"
+                 "b")}},
+        {"a paste over three reads",
+         {U"\x1b[200~12", U"34", U"5\x1b[201~\r"},
+         {Pasted("12"), Pasted("34"), Pasted("5"), Pressed(Plain(13))}},
+        {"the end mark cut by a read",
+         {U"\x1b[200~7\x1b[2", U"01~8"},
+         {Pasted("7"), Pressed(Plain('8'))}},
+        {"an end mark's start that was text",
+         {U"\x1b[200~7\x1b[2", U"x\x1b[201~"},
+         {Pasted("7"), Pasted("\x1b[2x")}},
+    };
+    for (const Case& c : cases) {
+        TerminalKeyReader reader;
+        std::vector<TerminalKey> keys;
+        for (const std::u32string& read : c.reads) {
+            const std::vector<TerminalKey> more = reader.Read(Chars(read));
+            keys.insert(keys.end(), more.begin(), more.end());
+        }
+        EXPECT_EQ(keys, c.keys) << c.what;
     }
 }
 

@@ -27,10 +27,10 @@ const KorvelinPage = (() => {
   let program = null;
 
   // What the program has not taken yet: { key: a key name, or text, control,
-  // fed }. The program moves it into its type-ahead buffer
-  // of 15: a key press that finds the buffer full is lost, as on a
-  // keyboard; keys that are `fed` (text from an on-screen keyboard or a
-  // paste) wait there until the program has taken what is before them.
+  // fed }. The program puts it in its key queue: a press from the keyboard
+  // may be lost when the program's type-ahead buffer is full, as on a
+  // keyboard; what is `fed` (text from an on-screen keyboard or a paste)
+  // never is.
   let inbox = [];
   let wakeProgram = null;
   let running = false;
@@ -51,20 +51,6 @@ const KorvelinPage = (() => {
   }
   function DeliverTyped(text, { fed = false } = {}) {
     Deliver({ text, control: false, fed });
-  }
-
-  // Text that arrives as a whole (a paste): Enter for each line end and
-  // Tab for each tab, fed to the program key by key.
-  function DeliverText(text) {
-    for (const part of text.split(/(\r\n|\r|\n|\t)/)) {
-      if (part === "\t") {
-        DeliverKey("Tab", { fed: true });
-      } else if (part === "\r\n" || part === "\r" || part === "\n") {
-        DeliverKey("Enter", { fed: true });
-      } else if (part) {
-        DeliverTyped(part, { fed: true });
-      }
-    }
   }
 
   // Sound: an AudioContext can only start from a user gesture.
@@ -195,7 +181,7 @@ const KorvelinPage = (() => {
     },
     // Writes the oldest input with `write` and returns its kind and flags;
     // text goes a piece of whole characters at a time (never half of a
-    // surrogate pair), the rest staying first in line.
+    // surrogate pair or of a line end), the rest staying first in line.
     takeInput(write) {
       const { input } = program;
       const item = inbox[0];
@@ -209,9 +195,13 @@ const KorvelinPage = (() => {
         return input.keyName | flags;
       }
       const characters = Array.from(item.text);
-      write(characters.slice(0, input.textCharacters).join(""));
-      if (characters.length > input.textCharacters) {
-        item.text = characters.slice(input.textCharacters).join("");
+      let count = Math.min(characters.length, input.textCharacters);
+      if (characters[count - 1] === "\r" && characters[count] === "\n" && count > 1) {
+        --count; // a line end "\r\n" goes in one piece: it is one Enter
+      }
+      write(characters.slice(0, count).join(""));
+      if (characters.length > count) {
+        item.text = characters.slice(count).join("");
       } else {
         inbox.shift();
       }
@@ -274,7 +264,7 @@ const KorvelinPage = (() => {
     event.preventDefault();
     const text = event.clipboardData?.getData("text/plain");
     if (running && text) {
-      DeliverText(text);
+      DeliverTyped(text, { fed: true }); // line ends and tabs become keys in the program
     }
   }
 

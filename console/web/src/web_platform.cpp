@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "korvelin/code_page_437.hpp"
 #include "korvelin/shared/beep_samples.hpp"
-#include "korvelin/shared/code_page_437.hpp"
 #include "korvelin/shared/frame_renderer.hpp"
-#include "korvelin/shared/typed_text.hpp"
+#include "korvelin/text_keys.hpp"
 #include "korvelin/web/web_keys.hpp"
 #include "textconv/utf8.hpp"
 
@@ -131,15 +131,14 @@ WebPlatform::WebPlatform() : pixels_(static_cast<std::size_t>(FramePixelCount)) 
 }
 
 void WebPlatform::AnnounceLines(std::span<const std::string_view> lines) {
-    // Prompts that passed without a wait (keys typed ahead, a paste) add
-    // their lines to those the page has not been given yet.
+    std::string text;
     for (const std::string_view line : lines) {
-        if (!newLines_.empty()) {
-            newLines_ += '\n';
+        if (!text.empty()) {
+            text += '\n';
         }
-        AppendUtf8(newLines_, line);
+        AppendUtf8(text, line);
     }
-    linesWaiting_ = true;
+    PageAnnounce(text.c_str());
 }
 
 void WebPlatform::AnnounceEntry(std::string_view entry) {
@@ -147,12 +146,7 @@ void WebPlatform::AnnounceEntry(std::string_view entry) {
     AppendUtf8(entry_, entry);
 }
 
-void WebPlatform::TellScreenReader() {
-    if (linesWaiting_) {
-        PageAnnounce(newLines_.c_str());
-        newLines_.clear();
-        linesWaiting_ = false;
-    }
+void WebPlatform::TellEntry() {
     if (entry_ != toldEntry_) {
         PageShowEntry(entry_.c_str());
         toldEntry_ = entry_;
@@ -160,7 +154,7 @@ void WebPlatform::TellScreenReader() {
 }
 
 void WebPlatform::Show(const ScreenBuffer& screen) {
-    TellScreenReader();
+    TellEntry();
     const bool blink = CursorBlinkShown(RedrawCount(std::chrono::steady_clock::now()));
     const bool screenChanged = !shown_ || !(*shown_ == screen);
     const bool blinkChanged = screen.cursorVisible && blink != shownBlink_;
@@ -204,35 +198,33 @@ void WebPlatform::Show(const ScreenBuffer& screen) {
 void WebPlatform::TakePageInput() {
     std::array<char, InputBufferSize> buffer{};
     for (;;) {
-        // Fed keys go in as the buffer has room; what the page holds after
-        // them waits behind them, so that the order stays.
-        while (!fedKeys_.empty() && typeAhead_.Push(fedKeys_.front())) {
-            fedKeys_.pop_front();
-        }
-        if (!fedKeys_.empty()) {
-            return;
-        }
         const int input = PageTakeInput(buffer.data(), InputBufferSize);
         if (input == page_input::Nothing) {
             return;
         }
         const std::string_view text(buffer.data());
-        std::vector<KeyPress> keys;
+        const bool fed = (input & page_input::Fed) != 0;
         if ((input & page_input::Kind) == page_input::KeyName) {
             if (const auto key = KeyFromWebKeyName(text, (input & page_input::Control) != 0)) {
-                keys.push_back(*key);
+                if (fed) {
+                    keys_.Feed(*key);
+                } else {
+                    keys_.Press(*key);  // a press that finds the buffer full is lost
+                }
             }
+        } else if (fed) {
+            keys_.FeedText(text);
         } else {
-            keys = KeysFromTypedText(text);
-        }
-        if ((input & page_input::Fed) != 0) {
-            fedKeys_.insert(fedKeys_.end(), keys.begin(), keys.end());
-        } else {
-            for (const KeyPress key : keys) {
-                typeAhead_.Push(key);  // a press that finds the buffer full is lost
+            for (const KeyPress key : KeysFromText(text)) {
+                keys_.Press(key);
             }
         }
     }
+}
+
+bool WebPlatform::KeyReady() {
+    TakePageInput();
+    return !keys_.Empty();
 }
 
 void WebPlatform::Sleep(std::chrono::steady_clock::time_point deadline) {
@@ -252,7 +244,7 @@ std::optional<KeyPress> WebPlatform::WaitForKey(std::chrono::milliseconds timeou
     }
     for (;;) {
         TakePageInput();
-        if (auto key = typeAhead_.Pop()) {
+        if (auto key = keys_.Pop()) {
             return key;
         }
         Show(screen);

@@ -51,15 +51,21 @@ public:
     // Queues the beep's tone to the sound output and returns at once.
     virtual void StartBeep() = 0;
 
+    // Whether a press is already there, so that WaitForKey would return it
+    // at once, without waiting and without showing the screen anew.
+    virtual bool KeyReady() = 0;
+
     // What a screen reader is told, for a platform that has one (the browser
     // page); the window and the terminal show the screen only and ignore it.
-    // At the start of each read: the screen's lines that are new since the
-    // last read started, blank ones left out, the prompt's line last. Each is
-    // the row's characters (code page 437), trailing blanks dropped; the
-    // views last for the call only.
+    // When a read is about to wait for a key: the screen's lines that are
+    // new since the lines were last told, blank ones left out, the prompt's
+    // line last; prompts that passed without a wait (keys typed ahead, a
+    // paste) add theirs, the newest screenful kept. Each is the row's
+    // characters (code page 437), trailing blanks dropped; the views last
+    // for the call only.
     virtual void AnnounceLines(std::span<const std::string_view> /*lines*/) {}
     // The entry as typed so far (code page 437), after each key that edits
-    // it; empty when a read starts and when it ends.
+    // it; empty when a read ends.
     virtual void AnnounceEntry(std::string_view /*entry*/) {}
 
     // Ends the program with exit status 0: the window closes, the terminal

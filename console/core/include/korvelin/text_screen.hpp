@@ -52,12 +52,15 @@ public:
 
     void SetCursorVisible(bool visible) { state_.buffer.cursorVisible = visible; }
 
-    // Tells the platform the lines new since the last call, down to the
-    // cursor's row (Platform::AnnounceLines). The top rows that the last
-    // call told, in the same order wherever they stood then (a scroll, or a
-    // clear and the same lines printed again, moves them), are not new;
-    // every row below them is. Allocates nothing.
-    void AnnounceNewLines();
+    // Notes for the screen reader the lines new since the last call, down
+    // to the cursor's row. The top rows that the last call noted, in the
+    // same order wherever they stood then (a scroll, or a clear and the same
+    // lines printed again, moves them), are not new; every row below them
+    // is. The lines are held until TellNotedLines, added to those still held.
+    void NoteNewLines();
+    // Tells the platform the lines held (Platform::AnnounceLines), if any
+    // were noted since it was last called: when a read is about to wait.
+    void TellNotedLines();
 
     // The whole printing state, for line input's copies.
     const ScreenState& State() const { return state_; }
@@ -74,8 +77,18 @@ public:
 private:
     Platform& platform_;
     ScreenState state_;
-    std::array<RowText, ScreenRows> told_{};  // the rows as the last call told them
-    bool toldAny_ = false;
+    std::array<RowText, ScreenRows> noted_{};  // the rows as the last call noted them
+    bool notedAny_ = false;
+    // The lines noted and not yet told: the newest screenful of them, as a
+    // ring; held in place, so that noting allocates nothing.
+    struct HeldLine {
+        RowText text;
+        std::size_t length = 0;
+    };
+    std::array<HeldLine, ScreenRows> held_{};
+    std::size_t firstHeld_ = 0;
+    std::size_t heldCount_ = 0;
+    bool linesToTell_ = false;
 };
 
 }  // namespace suspendable_in_a_wait

@@ -19,4 +19,8 @@ namespace korvelin {
 // types nothing at all, such as Shift alone).
 std::optional<KeyPress> KeyFromKeyDown(SDL_Keycode key, std::uint16_t modifiers);
 
+// Whether a key-down pastes the clipboard instead (Ctrl+V, Shift+Insert),
+// as in the page and in the desktop's other programs.
+bool IsPasteKey(SDL_Keycode key, std::uint16_t modifiers);
+
 }  // namespace korvelin

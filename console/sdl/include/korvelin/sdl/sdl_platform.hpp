@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "korvelin/key_queue.hpp"
 #include "korvelin/platform.hpp"
 #include "korvelin/screen_buffer.hpp"
 #include "korvelin/sdl/sdl_module.hpp"
@@ -17,7 +18,6 @@
 #include "korvelin/sdl/sound_device.hpp"
 #include "korvelin/sdl/window_scale.hpp"
 #include "korvelin/shared/palette.hpp"
-#include "korvelin/type_ahead_buffer.hpp"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -45,6 +45,7 @@ public:
 
     std::optional<KeyPress> WaitForKey(std::chrono::milliseconds timeout,
                                        const ScreenBuffer& screen) override;
+    bool KeyReady() override { return !keys_.Empty(); }
     void Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) override;
     void StartBeep() override;
     [[noreturn]] void ExitProgram() override;
@@ -91,7 +92,10 @@ private:
     SDL_Surface* frameSurface_ = nullptr;
     std::vector<Pixel> frame_;
 
-    TypeAheadBuffer typeAhead_;
+    // Pasted text (the clipboard, the primary selection) is fed.
+    void Paste(char* text);
+
+    KeyQueue keys_;
     bool closeRequested_ = false;
 
     // What the window shows now, to present only when that changes.

@@ -6,11 +6,16 @@
 // "kUP5" (Ctrl+Up); a sequence it does not know arrives as Esc followed by
 // its characters, all in one read. Such a sequence is read here, so that it
 // never types its characters into an entry.
+//
+// A terminal in bracketed-paste mode sends pasted text between "Esc [ 200 ~"
+// and "Esc [ 201 ~", over as many reads as it takes: that text is given as
+// text, never as keys of the keyboard (a pasted Ctrl+C ends nothing).
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,16 +33,30 @@ struct TerminalInput {
 
 // What an input asks of the program.
 struct TerminalKey {
-    enum class Kind { Key, Interrupt, Suspend } kind = Kind::Key;
+    enum class Kind { Key, Interrupt, Suspend, Pasted } kind = Kind::Key;
     KeyPress key;
+    std::string pasted;  // Pasted: the text (UTF-8), to be fed whole
 
     friend bool operator==(const TerminalKey&, const TerminalKey&) = default;
 };
 
-// The keys of the inputs that arrived together (one read of everything the
-// terminal had sent). Ctrl+C asks to end the program, Ctrl+Z to suspend it;
+// Reads the inputs of one read after another (one read is everything the
+// terminal had sent): Ctrl+C asks to end the program, Ctrl+Z to suspend it;
 // inputs that are no key of the keyboard (a mouse report, KEY_RESIZE, a
-// character code page 437 lacks, an unknown sequence) give nothing.
+// character code page 437 lacks, an unknown sequence) give nothing. Typed
+// characters become keys as any text does (KeysFromText: "\r\n" is one
+// Enter). A paste, and the end of one that a read cut off, carry over to
+// the next read.
+class TerminalKeyReader {
+public:
+    std::vector<TerminalKey> Read(std::span<const TerminalInput> inputs);
+
+private:
+    bool pasting_ = false;
+    std::vector<TerminalInput> carried_;  // the start of a paste's end mark
+};
+
+// The keys of the inputs of one read, with no read before or after it.
 std::vector<TerminalKey> KeysFromTerminalInput(std::span<const TerminalInput> inputs);
 
 }  // namespace korvelin

@@ -10,11 +10,12 @@
 #include <memory>
 #include <string>
 
+#include "korvelin/key_queue.hpp"
 #include "korvelin/platform.hpp"
 #include "korvelin/screen_buffer.hpp"
 #include "korvelin/shared/tone_output.hpp"
+#include "korvelin/terminal/terminal_keys.hpp"
 #include "korvelin/terminal/typed_characters.hpp"
-#include "korvelin/type_ahead_buffer.hpp"
 
 namespace korvelin {
 
@@ -42,6 +43,7 @@ public:
 
     std::optional<KeyPress> WaitForKey(std::chrono::milliseconds timeout,
                                        const ScreenBuffer& screen) override;
+    bool KeyReady() override { return !keys_.Empty(); }
     void Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) override;
     void StartBeep() override;
     // Gives the terminal back as it was (modes, colours, cursor, the screen
@@ -68,6 +70,10 @@ private:
     // a program choose the cursor's shape; its own shape back at every end.
     void AskCursorShape();
     void GiveCursorShapeBack();
+    // Pasted text marked as such, where the terminal can (terminfo BE, BD):
+    // asked at the start and after a suspend, given back at every end.
+    void AskBracketedPaste();
+    void GiveBracketedPasteBack();
     short ColorPairFor(std::uint8_t attribute);
     // The terminal hung up or can no longer be read: ends with status 0.
     [[noreturn]] void EndWithoutTerminal();
@@ -84,9 +90,16 @@ private:
     const char* askCursorShape_ = nullptr;    // terminfo Ss, or null
     const char* resetCursorShape_ = nullptr;  // terminfo Se, or null
     bool cursorShapeAsked_ = false;
+    const char* askBracketedPaste_ = nullptr;   // terminfo BE, or null
+    const char* stopBracketedPaste_ = nullptr;  // terminfo BD, or null
+    bool bracketedPasteAsked_ = false;
 
     TypedCharacters typedCharacters_;
-    TypeAheadBuffer typeAhead_;
+    TerminalKeyReader keyReader_;
+    // Every key read is fed, none lost: the terminal itself holds what is
+    // typed or pasted (unbracketed) until the program reads it, so a burst
+    // of keys in one read is text sent on purpose, not a keyboard run over.
+    KeyQueue keys_;
 
     // What the terminal shows now, to draw only when that changes.
     ScreenBuffer shownScreen_;

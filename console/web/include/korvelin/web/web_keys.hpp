@@ -2,7 +2,7 @@
 // the window's: keys that type no character come from `keydown` by their
 // `KeyboardEvent.key` name; typed text (from `keydown` of a printable key,
 // or from the `input` event of an on-screen keyboard) goes through
-// KeysFromTypedText, as the window's does.
+// KeysFromText, as the window's does.
 #pragma once
 
 #include <optional>

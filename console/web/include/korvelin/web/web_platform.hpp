@@ -8,15 +8,14 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "korvelin/key_queue.hpp"
 #include "korvelin/platform.hpp"
-#include "korvelin/type_ahead_buffer.hpp"
 
 namespace korvelin {
 
@@ -26,6 +25,7 @@ public:
 
     std::optional<KeyPress> WaitForKey(std::chrono::milliseconds timeout,
                                        const ScreenBuffer& screen) override;
+    bool KeyReady() override;
     void Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) override;
     void StartBeep() override;
     void AnnounceLines(std::span<const std::string_view> lines) override;
@@ -33,27 +33,21 @@ public:
     [[noreturn]] void ExitProgram() override;
 
 private:
-    // Gives the page what a screen reader is to hear and it has not had yet.
-    void TellScreenReader();
+    // Gives the page the entry, when it has changed since the page had it.
+    void TellEntry();
     // Draws the screen when it or the cursor's blink changed since the last
     // frame, and tells the page the new text.
     void Show(const ScreenBuffer& screen);
-    // Moves what the page received into the type-ahead buffer, oldest first.
+    // Moves what the page received into the key queue, oldest first.
     void TakePageInput();
     // Suspends until the page has input, or until `deadline` or the next
     // change of the cursor's blink, whichever comes first.
     void Sleep(std::chrono::steady_clock::time_point deadline);
 
-    TypeAheadBuffer typeAhead_;
-    // Keys of pasted or composed text that wait for room in the type-ahead
-    // buffer: they are fed to the program as it takes keys, none lost.
-    std::deque<KeyPress> fedKeys_;
+    KeyQueue keys_;
     std::vector<std::uint32_t> pixels_;  // the frame, as the canvas's bytes R, G, B, A
     std::optional<ScreenBuffer> shown_;
     bool shownBlink_ = false;
-    // Announced lines (UTF-8, one per line) held until the page is next shown.
-    std::string newLines_;
-    bool linesWaiting_ = false;
     std::string entry_;      // the entry as last announced, UTF-8
     std::string toldEntry_;  // the entry as the page has it
 };

@@ -1,4 +1,4 @@
-#include "korvelin/shared/code_page_437.hpp"
+#include "korvelin/code_page_437.hpp"
 
 #include <gtest/gtest.h>
 
