@@ -40,6 +40,8 @@ inline namespace suspendable_in_a_wait {
 
 TextScreen::TextScreen(Platform& platform) : platform_(platform) {
     ClearCells(state_);
+    held_.reserve(ScreenRows);
+    toTell_.reserve(ScreenRows);
 }
 
 void TextScreen::SetColors(unsigned foreground, unsigned background) {
@@ -94,14 +96,9 @@ void TextScreen::NoteNewLines() {
         if (line.empty()) {
             continue;
         }
-        if (heldCount_ == held_.size()) {  // the oldest line makes room
-            firstHeld_ = (firstHeld_ + 1) % held_.size();
-            --heldCount_;
-        }
-        HeldLine& held = held_[(firstHeld_ + heldCount_) % held_.size()];
+        HeldLine& held = held_.emplace_back();
         std::copy(line.begin(), line.end(), held.text.begin());
         held.length = line.size();
-        ++heldCount_;
     }
     noted_ = now;
     notedAny_ = true;
@@ -112,14 +109,12 @@ void TextScreen::TellNotedLines() {
     if (!linesToTell_) {
         return;
     }
-    std::array<std::string_view, ScreenRows> lines;
-    for (std::size_t i = 0; i < heldCount_; ++i) {
-        const HeldLine& held = held_[(firstHeld_ + i) % held_.size()];
-        lines[i] = std::string_view(held.text.data(), held.length);
+    toTell_.clear();
+    for (const HeldLine& held : held_) {
+        toTell_.emplace_back(held.text.data(), held.length);
     }
-    platform_.AnnounceLines(std::span(lines.data(), heldCount_));
-    firstHeld_ = 0;
-    heldCount_ = 0;
+    platform_.AnnounceLines(toTell_);
+    held_.clear();
     linesToTell_ = false;
 }
 

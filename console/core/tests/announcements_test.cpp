@@ -132,7 +132,8 @@ TEST(AnnouncementsTest, PromptsAnsweredByKeysTypedAheadPassTheirLinesToTheNextTh
     EXPECT_EQ(menuLines[2], "**FACTORY-FRESH TUBE Gm =  5000");
     EXPECT_EQ(menuLines.back(), MenuPrompt);
 
-    // 30 refused entries typed ahead: the newest screenful of their lines.
+    // 30 refused entries typed ahead: all their lines, more than a screen
+    // holds.
     std::string refused;
     for (int entry = 1; entry <= 30; ++entry) {
         refused += std::to_string(entry) + "\r";
@@ -140,11 +141,11 @@ TEST(AnnouncementsTest, PromptsAnsweredByKeysTypedAheadPassTheirLinesToTheNextTh
     const auto many = Announced("\r", refused);
     ASSERT_EQ(many.size(), 2U);
     const std::vector<std::string>& held = many[1].lines;
-    ASSERT_EQ(held.size(), 25U);
+    ASSERT_EQ(held.size(), 61U);
     EXPECT_EQ(held[0], GmPrompt);
-    EXPECT_EQ(held[1], GmPrompt + "  19");
-    EXPECT_EQ(held[23], GmPrompt + "  30");
-    EXPECT_EQ(held[24], GmPrompt);
+    EXPECT_EQ(held[1], GmPrompt + "  1");
+    EXPECT_EQ(held[59], GmPrompt + "  30");
+    EXPECT_EQ(held[60], GmPrompt);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ public:
     // When a read is about to wait for a key: the screen's lines that are
     // new since the lines were last told, blank ones left out, the prompt's
     // line last; prompts that passed without a wait (keys typed ahead, a
-    // paste) add theirs, the newest screenful kept. Each is the row's
+    // paste) add theirs. Each is the row's
     // characters (code page 437), trailing blanks dropped; the views last
     // for the call only.
     virtual void AnnounceLines(std::span<const std::string_view> /*lines*/) {}

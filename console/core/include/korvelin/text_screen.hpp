@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "korvelin/platform.hpp"
 #include "korvelin/screen_buffer.hpp"
@@ -79,15 +80,15 @@ private:
     ScreenState state_;
     std::array<RowText, ScreenRows> noted_{};  // the rows as the last call noted them
     bool notedAny_ = false;
-    // The lines noted and not yet told: the newest screenful of them, as a
-    // ring; held in place, so that noting allocates nothing.
+    // The lines noted and not yet told. Room for a screenful is made at the
+    // start, so that a read that waits allocates nothing; it grows only
+    // while prompts pass without a wait.
     struct HeldLine {
         RowText text;
         std::size_t length = 0;
     };
-    std::array<HeldLine, ScreenRows> held_{};
-    std::size_t firstHeld_ = 0;
-    std::size_t heldCount_ = 0;
+    std::vector<HeldLine> held_;
+    std::vector<std::string_view> toTell_;
     bool linesToTell_ = false;
 };
 
