@@ -19,6 +19,14 @@
 # goes from the introduction to SCREEN by the table's keys: each screen on
 # the way in turn, its lines typed with TYPE_LINE LINE, then EXPECT_SCREEN
 # FILE waits for it.
+#   korvelin_paste_text
+# prints the 200 characters that the paste tests paste at the introduction:
+# Enter, a Gm entry with a letter and a tab that line input refuses (no
+# beep), then 46 switch overrides, the last ones X Select 8 and SIG 1. They
+# end at x_select_8_sig_1_for_5000.txt, whose row in sessions.tsv types the
+# same lines without the refused keys; a key lost or doubled on the way
+# makes a reply that is refused with a beep, or another screen. The same
+# text as "200 characters by Ctrl+V" in web/tests/korvelin_phone.test.mjs.
 korvelin_keep_actual() {
     local actual=${1%.txt}-ACTUAL.txt
     cp "$2" "$actual"
@@ -82,4 +90,13 @@ korvelin_walk() {
         done
         "$expect" "${step%%$'\t'*}"
     done
+}
+
+korvelin_paste_text() {
+    local round
+    printf '\n50a0\t0\n'
+    for round in $(seq 46); do
+        if ((round % 2)); then printf '1\n5\n'; else printf '2\n4\n'; fi
+    done
+    printf '1\n8\n2\n1\n'
 }

@@ -26,6 +26,9 @@
 #   cursor_shape  the raw output asks for a blinking underline while line
 #                 input waits and gives the terminal's shape back at Ctrl+Z
 #                 and at the end; a terminal without Ss/Se is asked nothing
+#   paste         200 characters pasted at the introduction, bracketed and
+#                 then plain, reach their screen with no key lost (no bell);
+#                 bracketed paste is asked for and turned off at the end
 set -euo pipefail
 
 scenario=$1
@@ -93,6 +96,20 @@ expect_size_message() {
 # output, in order, without their Esc.
 cursor_shapes() {
     grep -ao $'\e\\[[0-9]* q' "$work/raw" 2>/dev/null | tr -d '\033' | tr '\n' ' ' || true
+}
+
+# The requests to turn bracketed paste on and off in the raw output, in
+# order, without their Esc.
+paste_modes() {
+    grep -ao $'\e\\[?2004[hl]' "$work/raw" 2>/dev/null | tr -d '\033' | tr '\n' ' ' || true
+}
+
+# expect_no_bell WHAT: no bell has rung. tmux marks the window when it
+# handles a bell, right after reading it and before any later command of
+# ours, so once the screen that followed a bell shows, the mark is there
+# (the hook that touches work/bell runs as a process of its own, maybe later).
+expect_no_bell() {
+    [ "$(kt_pane '#{window_bell_flag}')" = 0 ] || fail "$1: a bell rang: a key was lost or doubled on the way"
 }
 
 gm_prompt=$(korvelin_prompt gm_prompt.txt)
@@ -275,6 +292,33 @@ cursor_shape)
     kt_keys C-c
     expect_ended "Ctrl+C without Ss"
     [ -z "$(cursor_shapes)" ] || fail "a terminal without Ss was asked for a shape: $(cursor_shapes)"
+    ;;
+paste)
+    korvelin_paste_text >"$work/paste"
+    # The shell asks for bracketed paste at its own prompt unless told not
+    # to; then every request in the raw output is korvelin's.
+    echo 'set enable-bracketed-paste off' >"$work/.inputrc"
+    # tmux sends the whole text at once, each line end as a carriage return
+    # as a terminal pastes it: with -p between the brackets of a bracketed
+    # paste (only when the program asked for them), without -p bare, as
+    # typing faster than the program reads.
+    for paste in "paste-buffer -p" "paste-buffer"; do
+        SOUND=none kt_start 80 25  # a refused reply rings the terminal's bell
+        rm -f "$work/raw"
+        tmux -L "$kt_socket" pipe-pane -o "cat >>$work/raw"
+        run_korvelin
+        kt_expect_screen introduction.txt
+        tmux -L "$kt_socket" load-buffer "$work/paste"
+        # shellcheck disable=SC2086 # the command and its option
+        tmux -L "$kt_socket" $paste -d
+        kt_expect_screen x_select_8_sig_1_for_5000.txt
+        expect_no_bell "$paste"
+        kt_keys 4 Enter
+        expect_ended "menu choice 4 after $paste"
+        [[ "$(paste_modes)" == "[?2004h "*"[?2004l " ]] ||
+            fail "$paste: bracketed paste not asked for, or not turned off at the end: '$(paste_modes)'"
+        tmux -L "$kt_socket" kill-server
+    done
     ;;
 *)
     fail "unknown scenario"

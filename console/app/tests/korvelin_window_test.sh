@@ -18,6 +18,10 @@
 #                    times the scale, not resizable, and its screenshots read
 #                    back as the same screens as at 1x (every scaled pixel a
 #                    block of one colour: nothing blurred)
+#   paste            Ctrl+V pastes 200 characters from the clipboard at the
+#                    introduction, all taken (their screen, no beep);
+#                    Shift+Insert pastes the clipboard and a middle click
+#                    the primary selection at a Gm prompt
 #
 # Expected screens are 25 lines with trailing blanks dropped; the screenshot's
 # rows are compared the same way. The blanks that end each prompt are checked
@@ -126,6 +130,47 @@ type_line() {
 
 export SDL_AUDIODRIVER=dummy
 
+# SDL's disk driver writes the sound output, silence included, to a file at
+# the pace of playing: 48000 frames of two 16-bit samples a second, as the
+# program asks for them.
+sound=$work/sound.raw
+start_with_sound_file() { start_korvelin SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound"; }
+silent() { [ "$(tr -d '\000' <"$sound" | head -c 1 | wc -c)" = 0 ]; }
+# The largest magnitude of a 16-bit sample so far.
+loudest() {
+    od -An -v -td2 -w2 "$sound" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'
+}
+# Waits until another second of sound has been written, five times the
+# beep's length: a beep asked for before has been written by then.
+another_second_of_sound() {
+    local until=$(($(stat -c %s "$sound") + 48000 * 4))
+    for _ in $(seq 300); do
+        [ "$(stat -c %s "$sound")" -lt "$until" ] || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# offer SELECTION FILE: xclip owns the X selection (clipboard or primary)
+# with FILE's text, as an application that copied it would, until withdraw;
+# waits until the selection reads back as FILE. Should the test fail in
+# between, xclip ends with the X server.
+offer() {
+    xclip -quiet -selection "$1" -i "$2" >/dev/null 2>&1 &
+    offer_pid=$!
+    for _ in $(seq 100); do
+        if xclip -o -selection "$1" 2>/dev/null | cmp -s - "$2"; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the $1 selection does not read back as $2"
+}
+withdraw() {
+    kill "$offer_pid"
+    wait "$offer_pid" || true
+}
+
 case $scenario in
 session)
     start_korvelin
@@ -149,18 +194,13 @@ close)
     wt_expect_exit "closed in the middle of a Gm entry"
     ;;
 rejected_gm)
-    # SDL's disk driver writes the sound output, silence included, to a file.
-    sound=$work/sound.raw
-    start_korvelin SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound"
+    start_with_sound_file
     korvelin_walk gm_prompt.txt type_line expect_screen
-    [ "$(tr -d '\000' <"$sound" | head -c 1 | wc -c)" = 0 ] || fail "sound before any beep"
+    silent || fail "sound before any beep"
     type_line 374
     expect_screen gm_rejected_374.txt
-    # The beep: 16-bit samples reaching full amplitude (a quiet or missing
-    # tone fails). Polled, since the driver writes at the pace of playing.
-    loudest() {
-        od -An -v -td2 -w2 "$sound" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'
-    }
+    # The beep reaches full amplitude (a quiet or missing tone fails).
+    # Polled, since the driver writes at the pace of playing.
     heard_beep=
     for _ in $(seq 50); do
         if [ "$(loudest)" -ge 32000 ]; then
@@ -185,6 +225,33 @@ scaled)
         "$close_window" "$window" || fail "could not ask the window to close"
         wt_expect_exit "closed at scale $scale"
     done
+    ;;
+paste)
+    start_with_sound_file
+    expect_screen introduction.txt
+    korvelin_paste_text >"$work/paste"
+    offer clipboard "$work/paste"
+    xdotool key ctrl+v
+    expect_screen x_select_8_sig_1_for_5000.txt
+    withdraw
+    another_second_of_sound || fail "the sound output stopped"
+    silent || fail "a beep during the paste: a key was lost or doubled (loudest sample $(loudest))"
+    # At the next tube's Gm prompt each: the selection, its Gm and the
+    # screen of the results, and how xdotool pastes it.
+    for paste in "clipboard 5000 results_5000.txt key shift+Insert" \
+        "primary 48000 results_48000.txt mousemove --window $window 320 200 click 2"; do
+        read -r selection gm screen how <<<"$paste"
+        type_line 3
+        expect_screen gm_prompt.txt
+        echo "$gm" >"$work/gm"
+        offer "$selection" "$work/gm"
+        # shellcheck disable=SC2086 # the command and its arguments
+        xdotool $how
+        expect_screen "$screen"
+        withdraw
+    done
+    type_line 4
+    wt_expect_exit "menu choice 4 after the pastes"
     ;;
 *)
     fail "unknown scenario"
