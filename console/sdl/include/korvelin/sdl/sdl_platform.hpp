@@ -12,10 +12,10 @@
 
 #include "korvelin/platform.hpp"
 #include "korvelin/screen_buffer.hpp"
+#include "korvelin/sdl/automatic_window_scale.hpp"
 #include "korvelin/sdl/sdl_module.hpp"
 #include "korvelin/sdl/sdl_tone_output.hpp"
 #include "korvelin/sdl/sound_device.hpp"
-#include "korvelin/sdl/window_scale.hpp"
 #include "korvelin/shared/palette.hpp"
 #include "korvelin/type_ahead_buffer.hpp"
 
