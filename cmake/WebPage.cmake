@@ -56,7 +56,8 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 
 # add_web_page(NAME name TITLE text DESCRIPTION text
 #              [THEME_COLOR #rrggbb | THEME_COLOR_FILE file]
-#              SOURCES file... LIBRARIES target... TEMPLATE file ICON file.svg
+#              SOURCES file... LIBRARIES target... BODY file START function
+#              ICON file.svg [VIEWPORT text] [COLOR_SCHEME text]
 #              [STYLES file...] [SCRIPTS file...] [LINK_OPTIONS option...]
 #              [PRELOAD_PROGRAM])
 # The program is linked twice from the same sources and libraries: as
@@ -66,7 +67,18 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 # hosted page loads its program when its script asks for it
 # (WebShell.LoadProgram); with PRELOAD_PROGRAM, for a page whose first screen
 # the program draws, the program's files are fetched from the page's head.
-# The template's placeholders (web/cmake/page_variables.cmake, assemble_page.cmake):
+# Every page is web/shell/page.html.in: the same head (charset, viewport,
+# theme colour, description, title, then @PAGE_HEAD@ and @PAGE_STYLES@: the
+# order the pages' start-up was measured with, docs/performance-history.md),
+# <main> with the page's BODY and the notice that the program has ended
+# (WebShell.ShowEnded), the scripts, and a call of START (the function of the
+# page's script that starts it, e.g. KorvelinPage.Start) before
+# WebShell.KeepForOffline. The page gives its viewport's settings (VIEWPORT,
+# by default "width=device-width, initial-scale=1") and, where it has one,
+# its colour scheme (COLOR_SCHEME, a color-scheme meta element after the
+# viewport's).
+# BODY is a template too; the placeholders of both
+# (web/cmake/page_variables.cmake, assemble_page.cmake):
 #   @PAGE_NAME@ @PAGE_TITLE@ @PAGE_DESCRIPTION@ @PAGE_THEME_COLOR@ (as given
 #                  here, escaped for HTML; the manifest takes the same names,
 #                  escaped for JSON). THEME_COLOR_FILE names a file made at
@@ -76,18 +88,25 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 #   @PAGE_HEAD@    the icon link (inlined in the single file), and the
 #                  hosted page's manifest link (and preload links)
 #   @PAGE_MARKUP@  the file MARKUP (HTML made at build time), if given
-#   @PAGE_ENDED@   the notice that the program has ended, with its button
 #   @PAGE_SCRIPTS@ web/shell/page.js and SCRIPTS, inlined, then the program
 #                  (the hosted page: the names of its files)
 function(add_web_page)
-  cmake_parse_arguments(PARSE_ARGV 0 page "PRELOAD_PROGRAM"
-                        "NAME;TITLE;DESCRIPTION;THEME_COLOR;THEME_COLOR_FILE;TEMPLATE;MARKUP;ICON"
-                        "SOURCES;LIBRARIES;STYLES;SCRIPTS;LINK_OPTIONS")
-  foreach(required NAME TITLE DESCRIPTION SOURCES TEMPLATE ICON)
+  cmake_parse_arguments(
+    PARSE_ARGV 0 page "PRELOAD_PROGRAM"
+    "NAME;TITLE;DESCRIPTION;THEME_COLOR;THEME_COLOR_FILE;BODY;START;VIEWPORT;COLOR_SCHEME;MARKUP;ICON"
+    "SOURCES;LIBRARIES;STYLES;SCRIPTS;LINK_OPTIONS")
+  foreach(required NAME TITLE DESCRIPTION SOURCES BODY START ICON)
     if(NOT page_${required})
       message(FATAL_ERROR "add_web_page: ${required} is missing")
     endif()
   endforeach()
+  # START goes into the page's script as it is: a name, or names joined by dots.
+  if(NOT page_START MATCHES "^[A-Za-z_$][A-Za-z0-9_$]*(\\.[A-Za-z_$][A-Za-z0-9_$]*)*$")
+    message(FATAL_ERROR "add_web_page: START '${page_START}' is not a function's name")
+  endif()
+  if(NOT page_VIEWPORT)
+    set(page_VIEWPORT "width=device-width, initial-scale=1")
+  endif()
   if(page_THEME_COLOR_FILE)
     set(theme_color -DTHEME_COLOR_FILE=${page_THEME_COLOR_FILE})
   elseif(page_THEME_COLOR)
@@ -117,8 +136,10 @@ function(add_web_page)
   # Lists go to the script with "|" between their items.
   list(JOIN styles "|" style_list)
   list(JOIN scripts "|" script_list)
-  set(assemble ${CMAKE_COMMAND} -DTEMPLATE=${page_TEMPLATE} -DNAME=${name} -DTITLE=${page_TITLE}
-               -DDESCRIPTION=${page_DESCRIPTION} ${theme_color}
+  set(page_template ${WEB_SOURCE_DIR}/shell/page.html.in)
+  set(assemble ${CMAKE_COMMAND} -DTEMPLATE=${page_template} -DBODY=${page_BODY}
+               -DVIEWPORT=${page_VIEWPORT} -DCOLOR_SCHEME=${page_COLOR_SCHEME} -DSTART=${page_START}
+               -DNAME=${name} -DTITLE=${page_TITLE} -DDESCRIPTION=${page_DESCRIPTION} ${theme_color}
                -DSTYLES=${style_list} -DSCRIPTS=${script_list} -DICON=${page_ICON})
   set(markup "")
   if(page_MARKUP)
@@ -138,7 +159,7 @@ function(add_web_page)
             -DMANIFEST=manifest.webmanifest -DMANIFEST_TEMPLATE=${manifest_template}
             -DICON_URL=../icons/${name}.svg -DPRELOAD_PROGRAM=${page_PRELOAD_PROGRAM}
             ${assemble_script}
-    DEPENDS ${page_TEMPLATE} ${markup} ${styles} ${scripts} ${program} ${page_ICON}
+    DEPENDS ${page_template} ${page_BODY} ${markup} ${styles} ${scripts} ${program} ${page_ICON}
             ${page_THEME_COLOR_FILE} ${manifest_template} ${assembly_scripts}
     COMMENT "Assembling the page ${name}/index.html"
     VERBATIM)
@@ -146,7 +167,7 @@ function(add_web_page)
     OUTPUT ${WEB_SITE_DIR}/${name}.html
     COMMAND ${assemble} -DOUTPUT=${WEB_SITE_DIR}/${name}.html
             -DPROGRAM_FILE=$<TARGET_FILE:${single}> ${assemble_script}
-    DEPENDS ${page_TEMPLATE} ${markup} ${styles} ${scripts} ${single} ${page_ICON}
+    DEPENDS ${page_template} ${page_BODY} ${markup} ${styles} ${scripts} ${single} ${page_ICON}
             ${page_THEME_COLOR_FILE} ${assembly_scripts}
     COMMENT "Assembling the single-file page ${name}.html"
     VERBATIM)

@@ -9,7 +9,7 @@
 # key presses through a nested compositor follow its keymap and focus rules,
 # and the X11 tests cover the keys.
 #
-#   wayland_smoke_test.sh korvelin KORVELIN SCREEN_READER SCREENS_DIR
+#   wayland_smoke_test.sh korvelin KORVELIN SCREENSHOT_TEXT SCREENS_DIR
 #   wayland_smoke_test.sh tessaly TESSALY
 set -euo pipefail
 
@@ -77,7 +77,7 @@ done
 
 case $kind in
 korvelin)
-    reader=$3
+    screenshot_text=$3
     screens=$4
     env -u DISPLAY WAYLAND_DISPLAY=$socket SDL_VIDEODRIVER=wayland SDL_AUDIODRIVER=dummy \
         "$program" </dev/null >"$work/program.log" 2>&1 &
@@ -89,7 +89,7 @@ korvelin)
         kill -0 "$wt_pid" 2>/dev/null || fail "the program ended"
         if screenshot && read -r w h x y < <(extent -opaque '#0000AA') && [ "$w $h" = "640 400" ]; then
             convert "$work/shot.png" -crop "640x400+$x+$y" +repage ppm:"$work/screen.ppm"
-            if "$reader" --text "$work/screen.ppm" | sed 's/ *$//' | cmp -s - "$screens/introduction.txt"; then
+            if "$screenshot_text" --text "$work/screen.ppm" | sed 's/ *$//' | cmp -s - "$screens/introduction.txt"; then
                 shown=yes
                 break
             fi

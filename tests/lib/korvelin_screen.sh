@@ -5,7 +5,7 @@
 # FILE as NAME-ACTUAL.txt, shows how it differs and prints the kept file's
 # path; korvelin_forget_actual FILE removes one kept by an earlier run.
 #   korvelin_expected_attributes FILE "ROW COLUMN"
-# prints the attribute lines (as korvelin_screen_reader --attributes prints
+# prints the attribute lines (as korvelin_screenshot_text --attributes prints
 # them) of the screen whose characters FILE holds, 25 lines with trailing
 # blanks dropped: every character bright white on blue ("1F"), every blank a
 # blue blank ("1?"), except the cursor's cell, which its underline makes "1F".

@@ -5,7 +5,7 @@
 # blue, answer a short typed session with the right screens, and end with
 # status 0 when its window is closed as a window manager's close box does.
 #
-#   korvelin_soak.sh KORVELIN SCREEN_READER CLOSE_WINDOW SCREENS_DIR
+#   korvelin_soak.sh KORVELIN SCREENSHOT_TEXT CLOSE_WINDOW SCREENS_DIR
 #
 # SOAK_SEED     the key stream (default 1; the log names it, and the same
 #               seed sends the same keys again)
@@ -16,7 +16,7 @@
 set -euo pipefail
 
 korvelin=$1
-reader=$2
+screenshot_text=$2
 close_window=$3
 screens=$4
 seed=${SOAK_SEED:-1}
@@ -64,24 +64,24 @@ until_screen() {
 
 # Every cell reads as a glyph, bright white on blue (a blue blank reads "1?").
 bright_white_on_blue() {
-    "$reader" --text "$work/shot.ppm" >"$work/text" &&
-        "$reader" --attributes "$work/shot.ppm" >"$work/attributes" &&
+    "$screenshot_text" --text "$work/shot.ppm" >"$work/text" &&
+        "$screenshot_text" --attributes "$work/shot.ppm" >"$work/attributes" &&
         [ "$(wc -l <"$work/attributes")" = 25 ] &&
         ! grep -qvE '^(1F|1\?){80}$' "$work/attributes"
 }
 
 # The screenshot's characters, trailing blanks dropped, as the expected
 # screens hold them.
-read_text() { "$reader" --text "$work/shot.ppm" | sed 's/ *$//' >"$work/text"; }
+read_text() { "$screenshot_text" --text "$work/shot.ppm" | sed 's/ *$//' >"$work/text"; }
 
 # The characters of FILE (trailing blanks dropped), every character bright
 # white on blue and every blank a blue blank, and the cursor at "ROW COLUMN"
 # (its underline makes that blank read "1F").
 shows_screen() {
     local expected=$1 cursor=$2
-    [ "$("$reader" --cursor "$work/shot.ppm")" = "$cursor" ] &&
+    [ "$("$screenshot_text" --cursor "$work/shot.ppm")" = "$cursor" ] &&
         read_text && cmp -s "$work/text" "$expected" &&
-        "$reader" --attributes "$work/shot.ppm" >"$work/attributes" &&
+        "$screenshot_text" --attributes "$work/shot.ppm" >"$work/attributes" &&
         korvelin_expected_attributes "$expected" "$cursor" | cmp -s - "$work/attributes"
 }
 

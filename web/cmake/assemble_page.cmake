@@ -1,12 +1,20 @@
 # Fills a page template: the page's variables escaped for HTML
-# (page_variables.cmake), the markup made at build time (MARKUP, a file), the
-# notice that the program has ended, styles and scripts inlined, then the
-# program either as files beside the page (PROGRAM_SOURCE, with MANIFEST and
-# ICON_URL links for the hosted page, and with MANIFEST_TEMPLATE its manifest
-# written beside it) or inlined whole (PROGRAM_FILE, for the single file that
-# opens from disk, with ICON inlined); with neither, a page without a program
-# (the bench's floor pages). The theme colour is THEME_COLOR, or the contents
+# (page_variables.cmake), the markup made at build time (MARKUP, a file),
+# styles and scripts inlined, then the program either as files beside the
+# page (PROGRAM_SOURCE, with MANIFEST and ICON_URL links for the hosted page,
+# and with MANIFEST_TEMPLATE its manifest written beside it) or inlined whole
+# (PROGRAM_FILE, for the single file that opens from disk, with ICON
+# inlined); with neither, a page without a program (the bench's floor
+# pages). The theme colour is THEME_COLOR, or the contents
 # of THEME_COLOR_FILE, made at build time.
+#
+# A program's page is the shell's page (TEMPLATE web/shell/page.html.in: the
+# head every page writes, <main>, the notice that the program has ended, the
+# scripts and the call that starts the page) around the page's own body (BODY, a template filled
+# first, then put inside <main>), with the page's viewport (VIEWPORT), its
+# colour scheme (COLOR_SCHEME, a meta element only when given) and the
+# function of its script that starts it (START). A whole page of its own (a
+# floor page) gives TEMPLATE alone.
 #
 # Beside the hosted page the program's script and wasm are named after their
 # contents (NAME.<hash>.js, NAME.<hash>.wasm): a page only ever loads the
@@ -15,6 +23,7 @@
 # Run as: cmake -DTEMPLATE=... -DOUTPUT=... -DNAME=... -DTITLE=...
 #   -DDESCRIPTION=... -DTHEME_COLOR=#rrggbb|-DTHEME_COLOR_FILE=file
 #   -DSTYLES=a.css|b.css -DSCRIPTS=a.js|b.js [-DMARKUP=file.html] [-DICON=file.svg]
+#   [-DBODY=file.html -DVIEWPORT=... [-DCOLOR_SCHEME=...] -DSTART=Name.Start]
 #   [-DPROGRAM_SOURCE=built/name.js -DMANIFEST=... [-DMANIFEST_TEMPLATE=file]
 #   -DICON_URL=... [-DPRELOAD_PROGRAM=ON] | -DPROGRAM_FILE=path.js]
 #   -P assemble_page.cmake
@@ -51,13 +60,27 @@ set(PAGE_MARKUP "")
 if(DEFINED MARKUP)
   file(READ "${MARKUP}" PAGE_MARKUP)
 endif()
-# Every page ends its program the same way (WebShell.ShowEnded).
-string(CONCAT PAGE_ENDED
-  "<div id=\"ended\" class=\"ended\" hidden role=\"alertdialog\"\n"
-  "     aria-label=\"${PAGE_TITLE} has ended\">\n"
-  "  <p>${PAGE_TITLE} has ended.</p>\n"
-  "  <button type=\"button\" id=\"restart\">Start again</button>\n"
-  "</div>")
+set(PAGE_BODY "")
+set(PAGE_VIEWPORT "")
+set(PAGE_COLOR_SCHEME "")
+set(PAGE_START "")
+if(DEFINED BODY)
+  foreach(var VIEWPORT START)
+    if(NOT DEFINED ${var})
+      message(FATAL_ERROR "assemble_page: ${var} is not set")
+    endif()
+  endforeach()
+  file(READ "${BODY}" body)
+  string(CONFIGURE "${body}" PAGE_BODY @ONLY)
+  string(REGEX REPLACE "\n$" "" PAGE_BODY "${PAGE_BODY}")
+  escape_for_template(HTML "${VIEWPORT}" PAGE_VIEWPORT)
+  # On the viewport's line, so that a page without it has no empty line.
+  if(NOT COLOR_SCHEME STREQUAL "")
+    escape_for_template(HTML "${COLOR_SCHEME}" color_scheme)
+    set(PAGE_COLOR_SCHEME "\n<meta name=\"color-scheme\" content=\"${color_scheme}\">")
+  endif()
+  set(PAGE_START "${START}")
+endif()
 set(PAGE_STYLES "")
 foreach(style IN LISTS STYLES)
   file(READ "${style}" text)

@@ -1,8 +1,8 @@
 // Reads Korvelin's canvas back into the 80 x 25 characters, colours and
-// cursor it shows, with the screen reader of the window's tests (built for
-// node), and compares them with the expected screen files that the window's
-// and the terminal's tests use, reached by the keys that sessions.tsv
-// beside them gives.
+// cursor it shows, with the window tests' korvelin_screenshot_text (built
+// for node), and compares them with the expected screen files that the
+// window's and the terminal's tests use, reached by the keys that
+// sessions.tsv beside them gives.
 import { execFile } from "node:child_process";
 import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -11,7 +11,7 @@ import { promisify } from "node:util";
 
 import { ReadTable } from "./tables.mjs";
 
-const reader = process.env.KORVELIN_SCREEN_READER;
+const screenshotText = process.env.KORVELIN_SCREENSHOT_TEXT;
 const screens = process.env.KORVELIN_SCREENS;
 
 // The rows of sessions.tsv: a screen file, where it leaves the cursor
@@ -73,18 +73,18 @@ async function CanvasPictures(page) {
 }
 
 const runFile = promisify(execFile);
-// The reader as older Emscripten releases build it fails when node's own
+// The tool as older Emscripten releases build it fails when node's own
 // fetch is on: off where node can turn it off (newer node always has it).
-const readerFlags = process.allowedNodeEnvironmentFlags.has("--no-experimental-fetch")
-  ? ["--no-experimental-fetch"]
-  : [];
+const nodeFlags = process.allowedNodeEnvironmentFlags.has("--no-experimental-fetch") ? ["--no-experimental-fetch"] : [];
 
-// What the reader prints for `file` in `mode`. It runs in a child process:
-// built as a command for node, it ends the process it runs in when it is
-// done. A picture with cells it cannot match still prints (status 2).
+// What korvelin_screenshot_text prints for `file` in `mode`. It runs in a
+// child process: built as a command for node, it ends the process it runs
+// in when it is done. A picture with cells it cannot match still prints
+// (status 2).
 async function Read(file, mode) {
   try {
-    return (await runFile(process.execPath, [...readerFlags, reader, mode, file])).stdout.replace(/\n$/, "");
+    const { stdout } = await runFile(process.execPath, [...nodeFlags, screenshotText, mode, file]);
+    return stdout.replace(/\n$/, "");
   } catch (error) {
     if (error.code === 2) {
       return error.stdout.replace(/\n$/, "");

@@ -4,7 +4,7 @@
 # back into 80 x 25 characters and colours, compared with whole expected
 # screens.
 #
-#   korvelin_window_test.sh SCENARIO KORVELIN SCREEN_READER CLOSE_WINDOW SCREENS_DIR
+#   korvelin_window_test.sh SCENARIO KORVELIN SCREENSHOT_TEXT CLOSE_WINDOW SCREENS_DIR
 #
 # Scenarios:
 #   session          a whole session by the keys of tests/screens/sessions.tsv:
@@ -33,7 +33,7 @@ set -euo pipefail
 
 scenario=$1
 korvelin=$2
-reader=$3
+screenshot_text=$3
 close_window=$4
 screens=$5
 
@@ -83,9 +83,9 @@ until_screen() {
 }
 
 # The screenshot's characters, trailing blanks dropped; fails when a cell
-# matches no glyph (pipefail passes the reader's status on).
+# matches no glyph (pipefail passes the tool's status on).
 read_text() {
-    "$reader" --text "$work/shot.ppm" | sed 's/ *$//' >"$work/text"
+    "$screenshot_text" --text "$work/shot.ppm" | sed 's/ *$//' >"$work/text"
 }
 
 # shows_screen FILE "ROW COLUMN": the characters of FILE, every character
@@ -93,10 +93,10 @@ read_text() {
 # cursor shown at ROW, COLUMN (its underline makes that blank read "1F").
 shows_screen() {
     local expected=$1 cursor=$2 seen
-    seen=$("$reader" --cursor "$work/shot.ppm") || return 1
+    seen=$("$screenshot_text" --cursor "$work/shot.ppm") || return 1
     [ "$seen" = none ] || echo "$seen" >"$work/cursor_seen"
     [ "$seen" = "$cursor" ] && read_text && cmp -s "$work/text" "$expected" &&
-        "$reader" --attributes "$work/shot.ppm" >"$work/attributes" &&
+        "$screenshot_text" --attributes "$work/shot.ppm" >"$work/attributes" &&
         korvelin_expected_attributes "$expected" "$cursor" >"$work/expected_attributes" &&
         cmp -s "$work/expected_attributes" "$work/attributes"
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "korvelin/sdl/screen_reading.hpp"
+#include "korvelin/screenshot_text/read_screenshot.hpp"
 
 namespace korvelin {
 namespace {

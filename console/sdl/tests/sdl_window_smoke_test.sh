@@ -6,11 +6,11 @@
 # window ends the program with status 0. (What the program does when sound
 # or window cannot be opened: console/app/tests/korvelin_startup_test.sh.)
 #
-#   sdl_window_smoke_test.sh DEMO SCREEN_READER CLOSE_WINDOW EXPECTED_DIR
+#   sdl_window_smoke_test.sh DEMO SCREENSHOT_TEXT CLOSE_WINDOW EXPECTED_DIR
 set -euo pipefail
 
 demo=$1
-reader=$2
+screenshot_text=$2
 close_window=$3
 expected_dir=$4
 
@@ -52,9 +52,9 @@ until_screen() {
 }
 
 shows_demo_screen() {
-    "$reader" --text "$work/shot.ppm" >"$work/text" &&
-        "$reader" --attributes "$work/shot.ppm" >"$work/attributes" &&
-        "$reader" --cursor "$work/shot.ppm" >"$work/cursor" &&
+    "$screenshot_text" --text "$work/shot.ppm" >"$work/text" &&
+        "$screenshot_text" --attributes "$work/shot.ppm" >"$work/attributes" &&
+        "$screenshot_text" --cursor "$work/shot.ppm" >"$work/cursor" &&
         cmp -s "$work/text" "$expected_dir/sdl_demo_screen.txt" &&
         cmp -s "$work/attributes" "$expected_dir/sdl_demo_attributes.txt" &&
         [ "$(cat "$work/cursor")" = none ]
@@ -66,7 +66,7 @@ if ! until_screen shows_demo_screen; then
 fi
 
 cursor_at_keys() {
-    [ "$("$reader" --cursor "$work/shot.ppm")" = "15 7" ]
+    [ "$("$screenshot_text" --cursor "$work/shot.ppm")" = "15 7" ]
 }
 until_screen cursor_at_keys || fail "no blinking cursor seen in row 15, column 7"
 
@@ -85,10 +85,10 @@ xdotool type --delay 30 "$typed"
 xdotool key --delay 30 ctrl+g Up F12 Return Tab Escape BackSpace Delete F1 F10 F11 Home KP_Enter
 expected_keys="$expected_keys 7 x72 x134 13 9 27 8 x83 x59 x68 x133 x71 13"
 shows_keys() {
-    [ "$("$reader" --text "$work/shot.ppm" | sed -n 15p | sed 's/ *$//')" = "$expected_keys" ]
+    [ "$("$screenshot_text" --text "$work/shot.ppm" | sed -n 15p | sed 's/ *$//')" = "$expected_keys" ]
 }
 if ! until_screen shows_keys; then
-    fail "keys row reads '$("$reader" --text "$work/shot.ppm" | sed -n 15p)', not '$expected_keys'"
+    fail "keys row reads '$("$screenshot_text" --text "$work/shot.ppm" | sed -n 15p)', not '$expected_keys'"
 fi
 
 # --- Closing the window ends the program with status 0 ---

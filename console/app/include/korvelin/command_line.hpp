@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "korvelin/shared/window_scale.hpp"
+#include "korvelin/shared/window_scale_choice.hpp"
 
 namespace korvelin {
 

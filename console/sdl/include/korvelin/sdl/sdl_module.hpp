@@ -9,8 +9,8 @@
 #include <string>
 
 #include "korvelin/platform.hpp"
-#include "korvelin/sdl/window_scale.hpp"
 #include "korvelin/shared/tone_output.hpp"
+#include "korvelin/shared/window_scale_choice.hpp"
 
 namespace korvelin {
 

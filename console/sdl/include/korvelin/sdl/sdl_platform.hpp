@@ -13,10 +13,10 @@
 #include "korvelin/key_queue.hpp"
 #include "korvelin/platform.hpp"
 #include "korvelin/screen_buffer.hpp"
+#include "korvelin/sdl/automatic_window_scale.hpp"
 #include "korvelin/sdl/sdl_module.hpp"
 #include "korvelin/sdl/sdl_tone_output.hpp"
 #include "korvelin/sdl/sound_device.hpp"
-#include "korvelin/sdl/window_scale.hpp"
 #include "korvelin/shared/palette.hpp"
 
 struct SDL_Window;

@@ -28,7 +28,7 @@ struct CursorPlace {
     int column = 1;
 };
 
-struct ScreenReading {
+struct ScreenshotReading {
     std::array<ReadCell, ScreenRows * ScreenColumns> cells{};
     std::optional<CursorPlace> cursor;  // where an underline cursor was seen
     int unmatchedCells = 0;
@@ -40,7 +40,7 @@ struct ScreenReading {
 
 // Where several codes share a picture (0, 32 and 255 are all blank), the
 // printable one wins. Colours are taken as the nearest palette colour.
-ScreenReading ReadScreen(std::span<const Pixel, FramePixelCount> frame);
+ScreenshotReading ReadScreenshot(std::span<const Pixel, FramePixelCount> frame);
 
 // The 640 x 400 frame that a picture of the window at a whole scale shows
 // (width x height pixels, row by row). Nothing when the picture is not

@@ -1,4 +1,4 @@
-#include "korvelin/sdl/window_scale.hpp"
+#include "korvelin/sdl/automatic_window_scale.hpp"
 
 #include "korvelin/shared/frame_renderer.hpp"
 

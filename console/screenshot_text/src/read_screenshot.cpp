@@ -1,4 +1,4 @@
-#include "korvelin/sdl/screen_reading.hpp"
+#include "korvelin/screenshot_text/read_screenshot.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -135,8 +135,8 @@ ReadCell ReadCellAt(const CellColours& colours, bool& withCursor) {
 
 }  // namespace
 
-ScreenReading ReadScreen(std::span<const Pixel, FramePixelCount> frame) {
-    ScreenReading reading;
+ScreenshotReading ReadScreenshot(std::span<const Pixel, FramePixelCount> frame) {
+    ScreenshotReading reading;
     for (int row = 1; row <= ScreenRows; ++row) {
         for (int column = 1; column <= ScreenColumns; ++column) {
             CellColours colours{};

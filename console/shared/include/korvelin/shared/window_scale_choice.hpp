@@ -1,6 +1,6 @@
-// How large the window draws the 640 x 400 screen: every pixel as a block of
-// N x N pixels, or the largest N that suits the display. The command line
-// reads it; the window applies it.
+// The choice of how large the window draws the 640 x 400 screen: every pixel
+// as a block of N x N pixels, or the largest N that suits the display. The
+// command line reads it; the window applies it.
 #pragma once
 
 namespace korvelin {

@@ -1,7 +1,7 @@
 // The automatic window scale for a display.
 #pragma once
 
-#include "korvelin/shared/window_scale.hpp"
+#include "korvelin/shared/window_scale_choice.hpp"
 
 namespace korvelin {
 

@@ -3,7 +3,7 @@
 // `xwd -id WINDOW | convert xwd:- ppm:-`) back into the 80 x 25 characters
 // and colours it shows.
 //
-//   korvelin_screen_reader [--text | --attributes | --cursor] [FILE | -]
+//   korvelin_screenshot_text [--text | --attributes | --cursor] [FILE | -]
 //
 //   --text        (default) 25 rows of 80 characters, UTF-8
 //   --attributes  25 rows of 80 cells, each as two hex digits: background,
@@ -20,21 +20,21 @@
 #include <string>
 #include <string_view>
 
-#include "korvelin/sdl/ppm_image.hpp"
-#include "korvelin/sdl/screen_reading.hpp"
 #include "korvelin/code_page_437.hpp"
+#include "korvelin/screenshot_text/ppm_image.hpp"
+#include "korvelin/screenshot_text/read_screenshot.hpp"
 #include "textconv/utf8.hpp"
 
 namespace {
 
 using korvelin::ReadCell;
-using korvelin::ScreenReading;
+using korvelin::ScreenshotReading;
 
 char HexDigit(int value) {
     return "0123456789ABCDEF"[value & 0xF];
 }
 
-void PrintText(const ScreenReading& reading) {
+void PrintText(const ScreenshotReading& reading) {
     for (int row = 1; row <= korvelin::ScreenRows; ++row) {
         std::string line;
         for (int column = 1; column <= korvelin::ScreenColumns; ++column) {
@@ -47,7 +47,7 @@ void PrintText(const ScreenReading& reading) {
     }
 }
 
-void PrintAttributes(const ScreenReading& reading) {
+void PrintAttributes(const ScreenshotReading& reading) {
     for (int row = 1; row <= korvelin::ScreenRows; ++row) {
         std::string line;
         for (int column = 1; column <= korvelin::ScreenColumns; ++column) {
@@ -63,7 +63,7 @@ void PrintAttributes(const ScreenReading& reading) {
     }
 }
 
-void PrintCursor(const ScreenReading& reading) {
+void PrintCursor(const ScreenshotReading& reading) {
     if (reading.cursor) {
         std::cout << reading.cursor->row << ' ' << reading.cursor->column << '\n';
     } else {
@@ -72,7 +72,7 @@ void PrintCursor(const ScreenReading& reading) {
 }
 
 int Usage() {
-    std::cerr << "usage: korvelin_screen_reader [--text | --attributes | --cursor] [FILE | -]\n";
+    std::cerr << "usage: korvelin_screenshot_text [--text | --attributes | --cursor] [FILE | -]\n";
     return 1;
 }
 
@@ -100,20 +100,20 @@ int main(int argc, char** argv) {
         image = korvelin::ReadPpm(in);
     }
     if (!image) {
-        std::cerr << "korvelin_screen_reader: " << file << " is not a binary PPM picture\n";
+        std::cerr << "korvelin_screenshot_text: " << file << " is not a binary PPM picture\n";
         return 1;
     }
     const auto frame = korvelin::UnscaledFrame(image->pixels, image->width, image->height);
     if (!frame) {
-        std::cerr << "korvelin_screen_reader: the picture is " << image->width << " x "
+        std::cerr << "korvelin_screenshot_text: the picture is " << image->width << " x "
                   << image->height << ", not " << korvelin::FrameWidth << " x "
                   << korvelin::FrameHeight
                   << " times a whole scale with every scaled pixel of one colour\n";
         return 1;
     }
 
-    const ScreenReading reading =
-        korvelin::ReadScreen(std::span<const korvelin::Pixel, korvelin::FramePixelCount>(*frame));
+    const ScreenshotReading reading = korvelin::ReadScreenshot(
+        std::span<const korvelin::Pixel, korvelin::FramePixelCount>(*frame));
     if (mode == "--attributes") {
         PrintAttributes(reading);
     } else if (mode == "--cursor") {
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
         PrintText(reading);
     }
     if (reading.unmatchedCells > 0) {
-        std::cerr << "korvelin_screen_reader: " << reading.unmatchedCells
+        std::cerr << "korvelin_screenshot_text: " << reading.unmatchedCells
                   << " cells match no glyph\n";
         return 2;
     }

@@ -1,4 +1,4 @@
-#include "korvelin/sdl/screen_reading.hpp"
+#include "korvelin/screenshot_text/read_screenshot.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "korvelin/sdl/ppm_image.hpp"
+#include "korvelin/screenshot_text/ppm_image.hpp"
 
 namespace korvelin {
 namespace {
@@ -21,18 +21,18 @@ bool IsFullGlyph(std::uint8_t code) {
                                             0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
 }
 
-class ScreenReadingTest : public testing::Test {
+class ReadScreenshotTest : public testing::Test {
 protected:
-    ScreenReading RenderAndRead(bool cursorBlinkShown = true) {
+    ScreenshotReading RenderAndRead(bool cursorBlinkShown = true) {
         RenderFrame(screen, cursorBlinkShown, Frame{frame});
-        return ReadScreen(std::span<const Pixel, FramePixelCount>(frame));
+        return ReadScreenshot(std::span<const Pixel, FramePixelCount>(frame));
     }
 
     ScreenBuffer screen;
     std::vector<Pixel> frame = std::vector<Pixel>(FramePixelCount);
 };
 
-TEST_F(ScreenReadingTest, ReadsBackEveryGlyphAndItsColours) {
+TEST_F(ReadScreenshotTest, ReadsBackEveryGlyphAndItsColours) {
     // Every code in every foreground, on backgrounds that change by row.
     for (int row = 1; row <= ScreenRows; ++row) {
         for (int column = 1; column <= ScreenColumns; ++column) {
@@ -46,7 +46,7 @@ TEST_F(ScreenReadingTest, ReadsBackEveryGlyphAndItsColours) {
                                       static_cast<std::uint8_t>(background << 4 | foreground)};
         }
     }
-    const ScreenReading reading = RenderAndRead();
+    const ScreenshotReading reading = RenderAndRead();
     EXPECT_EQ(reading.unmatchedCells, 0);
     EXPECT_FALSE(reading.cursor);
 
@@ -86,7 +86,7 @@ TEST_F(ScreenReadingTest, ReadsBackEveryGlyphAndItsColours) {
     }
 }
 
-TEST_F(ScreenReadingTest, FindsTheCursorUnderlineAndTheCharacterUnderIt) {
+TEST_F(ReadScreenshotTest, FindsTheCursorUnderlineAndTheCharacterUnderIt) {
     for (auto& cell : screen.cells) {
         cell = {' ', 0x1F};
     }
@@ -98,7 +98,7 @@ TEST_F(ScreenReadingTest, FindsTheCursorUnderlineAndTheCharacterUnderIt) {
         screen.cursorColumn = column;
         SCOPED_TRACE(testing::Message() << "cursor on '" << character << "'");
 
-        const ScreenReading shown = RenderAndRead(true);
+        const ScreenshotReading shown = RenderAndRead(true);
         ASSERT_TRUE(shown.cursor);
         EXPECT_EQ(shown.cursor->row, row);
         EXPECT_EQ(shown.cursor->column, column);
@@ -107,17 +107,18 @@ TEST_F(ScreenReadingTest, FindsTheCursorUnderlineAndTheCharacterUnderIt) {
         EXPECT_EQ(shown.At(row, column).background, 1);
         EXPECT_EQ(shown.unmatchedCells, 0);
 
-        const ScreenReading hidden = RenderAndRead(false);
+        const ScreenshotReading hidden = RenderAndRead(false);
         EXPECT_FALSE(hidden.cursor);
         EXPECT_EQ(hidden.At(row, column).character, character);
     }
 }
 
-TEST_F(ScreenReadingTest, ReportsCellsThatMatchNoGlyph) {
+TEST_F(ReadScreenshotTest, ReportsCellsThatMatchNoGlyph) {
     screen.At(3, 7) = {'A', 0x1F};
     RenderFrame(screen, false, Frame{frame});
     frame[static_cast<std::size_t>(2 * GlyphHeight * FrameWidth + 6 * GlyphWidth)] = CgaPalette[4];
-    const ScreenReading reading = ReadScreen(std::span<const Pixel, FramePixelCount>(frame));
+    const ScreenshotReading reading =
+        ReadScreenshot(std::span<const Pixel, FramePixelCount>(frame));
     EXPECT_EQ(reading.unmatchedCells, 1);
     EXPECT_FALSE(reading.At(3, 7).matched);
     EXPECT_TRUE(reading.At(3, 8).matched);

@@ -1,4 +1,4 @@
-#include "korvelin/sdl/ppm_image.hpp"
+#include "korvelin/screenshot_text/ppm_image.hpp"
 
 #include <cstddef>
 #include <string>
