@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "korvelin/sdl/screen_reading.hpp"
+#include "korvelin/shared/redraw_schedule.hpp"
 
 namespace korvelin {
 namespace {

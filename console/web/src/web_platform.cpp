@@ -11,6 +11,7 @@
 #include "korvelin/shared/beep_samples.hpp"
 #include "korvelin/shared/code_page_437.hpp"
 #include "korvelin/shared/frame_renderer.hpp"
+#include "korvelin/shared/redraw_schedule.hpp"
 #include "korvelin/shared/typed_text.hpp"
 #include "korvelin/web/web_keys.hpp"
 #include "textconv/utf8.hpp"
@@ -101,19 +102,9 @@ constexpr std::array<Pixel, 16> CanvasPalette = [] {
     return palette;
 }();
 
-// The cursor blinks with the window's timing: 8 redraws at 30 a second
-// shown, 8 hidden.
-std::uint64_t RedrawCount(std::chrono::steady_clock::time_point time) {
-    const auto sinceStart =
-        std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch());
-    return static_cast<std::uint64_t>(sinceStart.count()) * RedrawsPerSecond / 1000;
-}
-
-std::chrono::steady_clock::time_point NextBlinkChange(std::chrono::steady_clock::time_point now) {
-    const std::uint64_t phaseEnd = (RedrawCount(now) / 8 + 1) * 8;
-    return std::chrono::steady_clock::time_point(std::chrono::milliseconds(
-        static_cast<std::int64_t>((phaseEnd * 1000 + RedrawsPerSecond - 1) / RedrawsPerSecond)));
-}
+// The page's timer takes no longer delay (setTimeout's, about 24.8 days): a
+// wait with nothing to redraw wakes after it and sleeps again.
+constexpr double LongestSleepMilliseconds = 2147483647.0;
 
 // Characters of the screen (code page 437) as UTF-8.
 void AppendUtf8(std::string& utf8, std::string_view screenText) {
@@ -161,44 +152,24 @@ void WebPlatform::TellScreenReader() {
 
 void WebPlatform::Show(const ScreenBuffer& screen) {
     TellScreenReader();
-    const bool blink = CursorBlinkShown(RedrawCount(std::chrono::steady_clock::now()));
-    const bool screenChanged = !shown_ || !(*shown_ == screen);
-    const bool blinkChanged = screen.cursorVisible && blink != shownBlink_;
-    if (!screenChanged && !blinkChanged) {
+    const Redraw redraw = redraws_.Due(std::chrono::steady_clock::now(), screen);
+    if (redraw.part == Redraw::Part::Nothing) {
         return;
     }
     // Only the rows that changed are drawn again and handed to the canvas,
     // so that an echo or a blink costs one row, not the whole frame.
     const Frame frame{pixels_, 1, &CanvasPalette};
-    int firstRow = ScreenRows + 1;
-    int lastRow = 0;
-    const auto redraw = [&](int row, int column) {
-        RenderCell(screen, blink, row, column, frame);
-        firstRow = std::min(firstRow, row);
-        lastRow = std::max(lastRow, row);
-    };
-    if (!shown_) {
-        RenderFrame(screen, blink, frame);
-        firstRow = 1;
-        lastRow = ScreenRows;
+    if (redraw.part == Redraw::Part::CursorCell) {
+        RenderCell(screen, redraw.cursorBlinkShown, screen.cursorRow, screen.cursorColumn, frame);
     } else {
-        for (int row = 1; row <= ScreenRows; ++row) {
-            for (int column = 1; column <= ScreenColumns; ++column) {
-                if (!(screen.At(row, column) == shown_->At(row, column))) {
-                    redraw(row, column);
-                }
-            }
-        }
-        // The cursor's old and new cells: it moved, appeared, went or blinked.
-        redraw(shown_->cursorRow, shown_->cursorColumn);
-        redraw(screen.cursorRow, screen.cursorColumn);
+        RenderRows(screen, redraw.cursorBlinkShown, redraw.firstRow, redraw.lastRow, frame);
     }
-    const auto first = static_cast<std::size_t>((firstRow - 1) * GlyphHeight * FrameWidth);
-    const auto end = static_cast<std::size_t>(lastRow * GlyphHeight * FrameWidth);
+    const auto first = static_cast<std::size_t>((redraw.firstRow - 1) * GlyphHeight * FrameWidth);
+    const auto end = static_cast<std::size_t>(redraw.lastRow * GlyphHeight * FrameWidth);
     PageDraw(pixels_.data() + first, static_cast<int>((end - first) * sizeof(pixels_[0])),
-             (firstRow - 1) * GlyphHeight, (lastRow - firstRow + 1) * GlyphHeight);
-    shown_ = screen;
-    shownBlink_ = blink;
+             (redraw.firstRow - 1) * GlyphHeight,
+             (redraw.lastRow - redraw.firstRow + 1) * GlyphHeight);
+    redraws_.Drawn(screen, redraw);
 }
 
 void WebPlatform::TakePageInput() {
@@ -235,17 +206,18 @@ void WebPlatform::TakePageInput() {
     }
 }
 
-void WebPlatform::Sleep(std::chrono::steady_clock::time_point deadline) {
+void WebPlatform::Sleep(std::chrono::steady_clock::time_point deadline,
+                        const ScreenBuffer& screen) {
     const auto now = std::chrono::steady_clock::now();
-    const auto until = std::min(deadline, NextBlinkChange(now));
+    const auto until = std::min(deadline, redraws_.NextRedrawThatMatters(now, screen));
     const auto milliseconds = std::chrono::duration<double, std::milli>(until - now).count();
-    PageWaitForInput(std::max(0.0, milliseconds));
+    PageWaitForInput(std::clamp(milliseconds, 0.0, LongestSleepMilliseconds));
 }
 
 std::optional<KeyPress> WebPlatform::WaitForKey(std::chrono::milliseconds timeout,
                                                 const ScreenBuffer& screen) {
     const auto deadline = DeadlineAfter(timeout);
-    if (!shown_) {
+    if (redraws_.NothingShown()) {
         // The first screen goes to the page before anything else is done:
         // it is what the page waits for.
         Show(screen);
@@ -259,7 +231,7 @@ std::optional<KeyPress> WebPlatform::WaitForKey(std::chrono::milliseconds timeou
         if (std::chrono::steady_clock::now() >= deadline) {
             return std::nullopt;
         }
-        Sleep(deadline);
+        Sleep(deadline, screen);
     }
 }
 
@@ -267,7 +239,7 @@ void WebPlatform::Wait(std::chrono::milliseconds duration, const ScreenBuffer& s
     const auto deadline = std::chrono::steady_clock::now() + duration;
     Show(screen);
     while (std::chrono::steady_clock::now() < deadline) {
-        Sleep(deadline);
+        Sleep(deadline, screen);
         TakePageInput();
         Show(screen);
     }

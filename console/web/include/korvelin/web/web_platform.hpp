@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "korvelin/platform.hpp"
+#include "korvelin/shared/redraw_schedule.hpp"
 #include "korvelin/type_ahead_buffer.hpp"
 
 namespace korvelin {
@@ -35,22 +36,22 @@ public:
 private:
     // Gives the page what a screen reader is to hear and it has not had yet.
     void TellScreenReader();
-    // Draws the screen when it or the cursor's blink changed since the last
-    // frame, and tells the page the new text.
+    // Draws what changed since the last frame (the screen's rows, or the
+    // cursor's blink), and tells the page the new text.
     void Show(const ScreenBuffer& screen);
     // Moves what the page received into the type-ahead buffer, oldest first.
     void TakePageInput();
     // Suspends until the page has input, or until `deadline` or the next
-    // change of the cursor's blink, whichever comes first.
-    void Sleep(std::chrono::steady_clock::time_point deadline);
+    // redraw that matters for `screen`, whichever comes first.
+    void Sleep(std::chrono::steady_clock::time_point deadline, const ScreenBuffer& screen);
 
     TypeAheadBuffer typeAhead_;
     // Keys of pasted or composed text that wait for room in the type-ahead
     // buffer: they are fed to the program as it takes keys, none lost.
     std::deque<KeyPress> fedKeys_;
     std::vector<std::uint32_t> pixels_;  // the frame, as the canvas's bytes R, G, B, A
-    std::optional<ScreenBuffer> shown_;
-    bool shownBlink_ = false;
+    // What the canvas shows; the cursor's blink counts from the start.
+    RedrawSchedule redraws_{std::chrono::steady_clock::now()};
     // Announced lines (UTF-8, one per line) held until the page is next shown.
     std::string newLines_;
     bool linesWaiting_ = false;
