@@ -21,15 +21,14 @@
 // code and setting the page needs is here, handed over by PageStart.
 // clang-format off
 // Before the first frame: the frame's size, the values that PageTakeInput
-// returns, how many characters of text it takes at a time, and the beep's
-// tone.
+// returns, how many characters of text it takes at a time, and how long the
+// screen flashes for a beep that cannot be heard.
 EM_JS(void, PageStart, (int frameWidth, int frameHeight, int nothing, int keyName, int typedText,
-                        int control, int fed, int textCharacters, double beepHertz,
-                        double beepSeconds), {
+                        int control, int fed, int textCharacters, int flashMilliseconds), {
     Module.page.start({
         frame: { width: frameWidth, height: frameHeight },
         input: { nothing, keyName, typedText, control, fed, textCharacters },
-        beep: { hertz: beepHertz, seconds: beepSeconds },
+        beep: { flashMilliseconds },
     });
 });
 // Pixel rows `top` to `top` + `height` of the frame, whole rows, as
@@ -53,8 +52,15 @@ EM_ASYNC_JS(void, PageWaitForInput, (double milliseconds), {
 EM_JS(int, PageTakeInput, (char* buffer, int size), {
     return Module.page.takeInput((text) => stringToUTF8(text, buffer, size));
 });
-EM_JS(void, PageBeep, (), {
-    Module.page.beep();
+// The sample rate of the page's sound output while it plays, else 0.
+EM_JS(int, PageSoundRate, (), {
+    return Module.page.soundRate();
+});
+// The beep's samples (`count` levels of one channel at `sampleRate`), or
+// none (0) for the flash that stands in for them. The page copies them
+// during the call.
+EM_JS(void, PageBeep, (const float* levels, int count, int sampleRate), {
+    Module.page.beep(count > 0 ? new Float32Array(HEAPU8.buffer, levels, count) : null, sampleRate);
 });
 // Tells the page that the program has ended and never resumes it: the
 // program's instance is left suspended, and dropped with the page's
@@ -118,7 +124,7 @@ void AppendUtf8(std::string& utf8, std::string_view screenText) {
 WebPlatform::WebPlatform() : pixels_(static_cast<std::size_t>(FramePixelCount)) {
     PageStart(FrameWidth, FrameHeight, page_input::Nothing, page_input::KeyName,
               page_input::TypedText, page_input::Control, page_input::Fed, TextCharactersAtATime,
-              BeepFrequency, BeepSeconds);
+              static_cast<int>(BeepFlash.count()));
 }
 
 void WebPlatform::AnnounceLines(std::span<const std::string_view> lines) {
@@ -246,7 +252,18 @@ void WebPlatform::Wait(std::chrono::milliseconds duration, const ScreenBuffer& s
 }
 
 void WebPlatform::StartBeep() {
-    PageBeep();
+    const int sampleRate = PageSoundRate();
+    if (sampleRate <= 0) {
+        PageBeep(nullptr, 0, 0);  // no sound: the page flashes the screen
+        return;
+    }
+    // Made at the first beep (not before the first frame), and again only
+    // if the page's sound output changes its rate.
+    if (sampleRate != beepRate_) {
+        beepLevels_ = MakeBeepLevels(sampleRate);
+        beepRate_ = sampleRate;
+    }
+    PageBeep(beepLevels_.data(), static_cast<int>(beepLevels_.size()), sampleRate);
 }
 
 void WebPlatform::ExitProgram() {

@@ -52,6 +52,9 @@ private:
     std::vector<std::uint32_t> pixels_;  // the frame, as the canvas's bytes R, G, B, A
     // What the canvas shows; the cursor's blink counts from the start.
     RedrawSchedule redraws_{std::chrono::steady_clock::now()};
+    // The beep's samples at the page's sound rate, made at the first beep.
+    std::vector<float> beepLevels_;
+    int beepRate_ = 0;
     // Announced lines (UTF-8, one per line) held until the page is next shown.
     std::string newLines_;
     bool linesWaiting_ = false;
