@@ -13,8 +13,8 @@ import { ExpectScreen, TypeLine, WalkTo } from "./korvelin_screen.mjs";
 
 const pageUrl = () => `${site.url}korvelin/`;
 
-// Records every tone the page starts (its wave, frequency and length) and
-// every sound context it makes.
+// Records every tone the page starts (its samples, their rate and the
+// context's) and every sound context it makes.
 function RecordTones() {
   window.tones = [];
   window.soundContexts = [];
@@ -24,17 +24,30 @@ function RecordTones() {
       window.soundContexts.push(this);
     }
   };
-  const start = OscillatorNode.prototype.start;
-  const stop = OscillatorNode.prototype.stop;
-  OscillatorNode.prototype.start = function (when = 0) {
-    this.startedAt = when;
-    window.tones.push({ type: this.type, frequency: this.frequency.value, state: this.context.state });
-    return start.call(this, when);
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...when) {
+    const { buffer, context } = this;
+    window.tones.push({
+      state: context.state,
+      contextRate: context.sampleRate,
+      rate: buffer.sampleRate,
+      channels: buffer.numberOfChannels,
+      levels: Array.from(buffer.getChannelData(0)),
+    });
+    return start.apply(this, when);
   };
-  OscillatorNode.prototype.stop = function (when = 0) {
-    window.tones.at(-1).seconds = when - this.startedAt;
-    return stop.call(this, when);
-  };
+}
+
+// Where a wave crosses zero going up, between samples by straight-line
+// interpolation.
+function UpwardCrossings(levels) {
+  const crossings = [];
+  for (let i = 1; i < levels.length; ++i) {
+    if (levels[i - 1] < 0 && levels[i] >= 0) {
+      crossings.push(i - 1 + -levels[i - 1] / (levels[i] - levels[i - 1]));
+    }
+  }
+  return crossings;
 }
 
 test("a whole session, a refused key, menu 4 and a new start", async () => {
@@ -69,29 +82,53 @@ test("a Gm out of range beeps through Web Audio and asks again on the next row",
   await ExpectScreen(page, "gm_rejected_374.txt");
   const tones = await page.evaluate(() => window.tones);
   assert.equal(tones.length, 1);
-  assert.equal(tones[0].type, "triangle");
-  assert.equal(tones[0].state, "running", "the key presses unlocked the sound");
-  assert.ok(Math.abs(tones[0].frequency - 783.99) < 0.01, `frequency ${tones[0].frequency}`);
-  // Whole periods of 0.2 s at most: 156 of them.
-  assert.ok(Math.abs(tones[0].seconds - 156 / 783.99) < 1e-6, `length ${tones[0].seconds}`);
+  const [{ state, contextRate, rate, channels, levels }] = tones;
+  assert.equal(state, "running", "the key presses unlocked the sound");
+  // The program's samples, made at the sound output's own rate.
+  assert.equal(rate, contextRate);
+  assert.equal(channels, 1);
+  // The 783.99 Hz triangle at full scale, starting at zero on the way up.
+  const period = rate / 783.99;
+  const crossings = UpwardCrossings(levels);
+  const measured = (rate * (crossings.length - 1)) / (crossings.at(-1) - crossings[0]);
+  assert.ok(Math.abs(measured - 783.99) < 0.05, `frequency ${measured}`);
+  const step = (4 * 783.99) / rate;
+  const peak = Math.max(...levels);
+  assert.ok(peak <= 1 && peak >= 1 - step, `peak ${peak}`);
+  assert.equal(levels[0], 0);
+  assert.ok(levels[1] > 0);
+  // Whole periods of 0.2 s at most (156 of them): it ends just before the
+  // wave would cross zero going up again.
+  assert.ok(levels.length <= 0.2 * rate && levels.length > 0.2 * rate - period, `${levels.length} samples`);
+  assert.ok(levels.at(-1) < 0 && levels.at(-1) > -step - 1e-6, `last level ${levels.at(-1)}`);
   await page.close();
 });
 
-test("without sound the beep flashes the screen once, and the dialogue goes on", async () => {
+test("without sound the beep flashes the screen once, as long as the program says, and the dialogue goes on", async () => {
   const page = await openPage(browser, pageUrl(), {
     beforeLoad: () => {
       delete window.AudioContext;
       delete window.webkitAudioContext;
       window.flashes = 0;
+      window.flashChanges = []; // when the flash began and ended
       new MutationObserver(() => {
-        if (document.getElementById("screen").classList.contains("flash")) {
+        const flashing = document.getElementById("screen").classList.contains("flash");
+        if (flashing) {
           ++window.flashes;
+        }
+        if (flashing !== window.flashChanges.length % 2 > 0) {
+          window.flashChanges.push(performance.now());
         }
       }).observe(document, { subtree: true, attributeFilter: ["class"] });
     },
   });
   await WalkTo(page, "gm_rejected_374.txt");
   assert.equal(await page.evaluate(() => window.flashes), 1);
+  // The program's 120 ms: a timer never ends early, however late it may
+  // end on a loaded machine.
+  await page.waitForFunction(() => window.flashChanges.length >= 2, { timeout: 15000 });
+  const [began, ended] = await page.evaluate(() => window.flashChanges);
+  assert.ok(ended - began >= 110, `the flash lasted ${ended - began} ms`);
   await TypeLine(page, "5000");
   await page.waitForFunction(() => document.getElementById("lines").textContent.includes("ACTION MENU"));
   assert.deepEqual(page.pageErrors, []);

@@ -23,10 +23,6 @@ namespace korvelin {
 
 namespace {
 
-constexpr auto RedrawInterval =
-    std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::seconds(1)) /
-    RedrawsPerSecond;
-
 std::string Setting(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? std::string(name) + "=" + value : std::string(name) + "=unset";
@@ -150,7 +146,7 @@ std::optional<std::string> SdlPlatform::OpenWindow(WindowScale scale) {
     // The first frame is the dialogue's first screen, drawn at its first
     // wait (at once, not a redraw interval later); the window asks to be
     // drawn again when it comes on screen.
-    nextRedraw_ = Clock::now();
+    redraws_ = RedrawSchedule(Clock::now());
     return std::nullopt;
 }
 
@@ -198,17 +194,7 @@ void SdlPlatform::Wait(std::chrono::milliseconds duration, const ScreenBuffer& s
 void SdlPlatform::WaitUntil(Clock::time_point deadline, const ScreenBuffer& screen, bool untilKey) {
     SDL_Event event;
     for (;;) {
-        const Clock::time_point now = Clock::now();
-        if (now >= nextRedraw_) {
-            // Redraws come on a steady beat; ticks slept through still count
-            // for the cursor's blink.
-            const auto ticks = 1 + (now - nextRedraw_) / RedrawInterval;
-            redrawCount_ += static_cast<std::uint64_t>(ticks);
-            nextRedraw_ += ticks * RedrawInterval;
-            RedrawIfChanged(screen);
-        } else if (redrawNeeded_) {
-            RedrawIfChanged(screen);  // a window that lost its contents is drawn again at once
-        }
+        const bool drawn = RedrawIfChanged(screen);
         while (SDL_PollEvent(&event) != 0) {
             HandleEvent(event);
         }
@@ -216,30 +202,17 @@ void SdlPlatform::WaitUntil(Clock::time_point deadline, const ScreenBuffer& scre
             ExitProgram();
         }
         if (redrawNeeded_) {
-            continue;
+            continue;  // a window that lost its contents is drawn again at once
         }
         if ((untilKey && !keys_.Empty()) || Clock::now() >= deadline) {
             return;
         }
-        SleepUntilEvent(std::min(deadline, NextRedrawThatMatters(screen)));
+        // A frame that could not be drawn is tried again at the next beat,
+        // not in a busy loop.
+        const Clock::time_point now = Clock::now();
+        SleepUntilEvent(std::min(deadline, drawn ? redraws_.NextRedrawThatMatters(now, screen)
+                                                 : redraws_.NextBeat(now)));
     }
-}
-
-SdlPlatform::Clock::time_point SdlPlatform::NextRedrawThatMatters(
-    const ScreenBuffer& screen) const {
-    if (!(screen == shownScreen_)) {
-        return nextRedraw_;
-    }
-    if (!screen.cursorVisible) {
-        return Clock::time_point::max();
-    }
-    // The first redraw at which the blink differs from what is shown: at
-    // most one whole blink phase ahead.
-    std::uint64_t ticksAhead = 0;
-    while (CursorBlinkShown(redrawCount_ + 1 + ticksAhead) == shownCursorBlink_) {
-        ++ticksAhead;
-    }
-    return nextRedraw_ + static_cast<Clock::rep>(ticksAhead) * RedrawInterval;
 }
 
 void SdlPlatform::SleepUntilEvent(Clock::time_point wake) const {
@@ -316,44 +289,43 @@ void SdlPlatform::Paste(char* text) {
     }
 }
 
-void SdlPlatform::RedrawIfChanged(const ScreenBuffer& screen) {
-    const bool cursorBlink = CursorBlinkShown(redrawCount_);
-    const bool screenChanged = !(screen == shownScreen_);
-    const bool blinkChanged = screen.cursorVisible && cursorBlink != shownCursorBlink_;
-    Drawing drawing = Drawing::Resend;  // exposed, but the frame drawn is still right
-    if (screenChanged || (blinkChanged && redrawNeeded_)) {
-        drawing = Drawing::Whole;  // (an exposed window needs all of it sent)
-    } else if (blinkChanged) {
-        drawing = Drawing::CursorCell;
-    } else if (!redrawNeeded_) {
-        return;
-    }
-    if (Present(screen, cursorBlink, drawing)) {
-        shownScreen_ = screen;
-        shownCursorBlink_ = cursorBlink;
+bool SdlPlatform::RedrawIfChanged(const ScreenBuffer& screen) {
+    if (redrawNeeded_) {
+        redraws_.Lost();
         redrawNeeded_ = false;
     }
+    const Redraw redraw = redraws_.Due(Clock::now(), screen);
+    if (redraw.part == Redraw::Part::Nothing) {
+        return true;
+    }
+    if (!Present(screen, redraw)) {
+        return false;
+    }
+    redraws_.Drawn(screen, redraw);
+    return true;
 }
 
-bool SdlPlatform::Present(const ScreenBuffer& screen, bool cursorBlinkShown, Drawing drawing) {
+bool SdlPlatform::Present(const ScreenBuffer& screen, Redraw redraw) {
     SDL_Surface* windowSurface = SDL_GetWindowSurface(window_);
     if (windowSurface == nullptr) {
         return false;
     }
     SDL_Surface* target = frameSurface_ != nullptr ? frameSurface_ : windowSurface;
     if (target != drawnSurface_) {
-        drawing = Drawing::Whole;  // SDL made the window's surface anew: nothing is drawn in it
+        // SDL made the window's surface anew: nothing is drawn in it.
+        redraw = {Redraw::Part::Whole, redraw.cursorBlinkShown, 1, ScreenRows};
         drawnSurface_ = target;
     }
-    if (drawing != Drawing::Resend) {
+    if (redraw.part != Redraw::Part::Resend) {
         if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
             return false;
         }
         const Frame frame{{static_cast<Pixel*>(target->pixels), Frame::PixelCount(scale_)}, scale_};
-        if (drawing == Drawing::CursorCell) {
-            RenderCell(screen, cursorBlinkShown, screen.cursorRow, screen.cursorColumn, frame);
+        if (redraw.part == Redraw::Part::CursorCell) {
+            RenderCell(screen, redraw.cursorBlinkShown, screen.cursorRow, screen.cursorColumn,
+                       frame);
         } else {
-            RenderFrame(screen, cursorBlinkShown, frame);
+            RenderRows(screen, redraw.cursorBlinkShown, redraw.firstRow, redraw.lastRow, frame);
         }
         if (SDL_MUSTLOCK(target)) {
             SDL_UnlockSurface(target);
@@ -363,14 +335,24 @@ bool SdlPlatform::Present(const ScreenBuffer& screen, bool cursorBlinkShown, Dra
         SDL_BlitSurface(frameSurface_, nullptr, windowSurface, nullptr) != 0) {
         return false;
     }
-    if (drawing == Drawing::CursorCell) {
-        // Only the cursor's blink changed: send just its cell to the screen.
-        const SDL_Rect cell{(screen.cursorColumn - 1) * GlyphWidth * scale_,
-                            (screen.cursorRow - 1) * GlyphHeight * scale_, GlyphWidth * scale_,
-                            GlyphHeight * scale_};
-        return SDL_UpdateWindowSurfaceRects(window_, &cell, 1) == 0;
+    // Only what was drawn goes to the screen: the cursor's cell for a blink,
+    // the changed rows for an echo.
+    const int cellWidth = GlyphWidth * scale_;
+    const int rowHeight = GlyphHeight * scale_;
+    switch (redraw.part) {
+        case Redraw::Part::CursorCell: {
+            const SDL_Rect cell{(screen.cursorColumn - 1) * cellWidth,
+                                (screen.cursorRow - 1) * rowHeight, cellWidth, rowHeight};
+            return SDL_UpdateWindowSurfaceRects(window_, &cell, 1) == 0;
+        }
+        case Redraw::Part::Rows: {
+            const SDL_Rect rows{0, (redraw.firstRow - 1) * rowHeight, ScreenColumns * cellWidth,
+                                (redraw.lastRow - redraw.firstRow + 1) * rowHeight};
+            return SDL_UpdateWindowSurfaceRects(window_, &rows, 1) == 0;
+        }
+        default:
+            return SDL_UpdateWindowSurface(window_) == 0;
     }
-    return SDL_UpdateWindowSurface(window_) == 0;
 }
 
 void SdlPlatform::StartBeep() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "korvelin/screenshot_text/read_screenshot.hpp"
+#include "korvelin/shared/redraw_schedule.hpp"
 
 namespace korvelin {
 namespace {

@@ -52,4 +52,14 @@ std::vector<std::int16_t> MakeBeepSamples(int sampleRate) {
     return samples;
 }
 
+std::vector<float> MakeBeepLevels(int sampleRate) {
+    const std::vector<std::int16_t> samples = MakeBeepSamples(sampleRate);
+    std::vector<float> levels;
+    levels.reserve(samples.size() / 2);
+    for (std::size_t i = 0; i < samples.size(); i += 2) {
+        levels.push_back(static_cast<float>(samples[i]) / 32768.0f);  // the left channel
+    }
+    return levels;
+}
+
 }  // namespace korvelin

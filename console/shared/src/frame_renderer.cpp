@@ -51,12 +51,17 @@ void RenderCell(const ScreenBuffer& screen, bool cursorBlinkShown, int row, int 
              top * static_cast<std::size_t>(frame.Width()) + left, frame);
 }
 
-void RenderFrame(const ScreenBuffer& screen, bool cursorBlinkShown, Frame frame) {
-    for (int row = 1; row <= ScreenRows; ++row) {
+void RenderRows(const ScreenBuffer& screen, bool cursorBlinkShown, int firstRow, int lastRow,
+                Frame frame) {
+    for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = 1; column <= ScreenColumns; ++column) {
             RenderCell(screen, cursorBlinkShown, row, column, frame);
         }
     }
+}
+
+void RenderFrame(const ScreenBuffer& screen, bool cursorBlinkShown, Frame frame) {
+    RenderRows(screen, cursorBlinkShown, 1, ScreenRows, frame);
 }
 
 }  // namespace korvelin

@@ -85,10 +85,21 @@ TEST_P(BeepSamplesTest, LastsTwoTenthsCutAtAnUpwardZeroCrossing) {
     EXPECT_GT(frames, 0.2 * rate - period);
 }
 
+TEST_P(BeepSamplesTest, AsLevelsAreOneChannelOverFullScale) {
+    const int rate = GetParam();
+    const std::vector<int> wave = LeftChannel(MakeBeepSamples(rate));
+    const std::vector<float> levels = MakeBeepLevels(rate);
+    ASSERT_EQ(levels.size(), wave.size());
+    for (std::size_t i = 0; i < wave.size(); ++i) {
+        ASSERT_EQ(levels[i], static_cast<float>(wave[i]) / 32768.0f) << "frame " << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(SampleRates, BeepSamplesTest, testing::Values(22050, 44100, 48000, 96000));
 
 TEST(BeepSamples, NoRateGivesNoSamples) {
     EXPECT_TRUE(MakeBeepSamples(0).empty());
+    EXPECT_TRUE(MakeBeepLevels(0).empty());
 }
 
 }  // namespace

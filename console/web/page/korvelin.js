@@ -3,8 +3,9 @@
 // keyboard), wakes the program when one arrives, plays the beep, puts what
 // the program says a screen reader is to hear into the live region and the
 // input, and offers to start the program again when it ends. The program
-// calls `page`'s methods (web_platform.cpp), and gives the page the frame's
-// size, the input codes and the beep's tone when it starts.
+// calls `page`'s methods (web_platform.cpp), gives the page the frame's
+// size, the input codes and the flash's length when it starts, and the
+// beep's samples when it beeps.
 "use strict";
 
 /* exported KorvelinPage */
@@ -23,7 +24,7 @@ const KorvelinPage = (() => {
   const ended = document.getElementById("ended");
 
   // What the program gave at its start: { frame: { width, height }, input:
-  // the codes of takeInput's result, beep: { hertz, seconds } }.
+  // the codes of takeInput's result, beep: { flashMilliseconds } }.
   let program = null;
 
   // What the program has not taken yet: { key: a key name, or text, control,
@@ -64,23 +65,27 @@ const KorvelinPage = (() => {
       audio.resume().catch(() => {});
     }
   }
-  // A triangle of the program's tone at full amplitude, cut to whole
-  // periods so that it stops where the wave crosses zero going up. Without
-  // sound the screen flashes once instead.
-  function Beep() {
-    if (audio && audio.state === "running") {
-      const { hertz, seconds } = program.beep;
-      const tone = audio.createOscillator();
-      tone.type = "triangle";
-      tone.frequency.value = hertz;
+  // The rate the program makes the beep's samples at: the sound output's,
+  // while it plays; 0 without sound.
+  function SoundRate() {
+    return audio && audio.state === "running" ? Math.round(audio.sampleRate) : 0;
+  }
+  // Plays the program's samples of the beep (one channel of levels at
+  // `rate`, a view into the program's memory that lasts for this call, so
+  // they are copied). Without them, or without sound, the screen flashes
+  // once instead, for as long as the program says.
+  function Beep(samples, rate) {
+    if (samples && audio && audio.state === "running") {
+      const buffer = audio.createBuffer(1, samples.length, rate);
+      buffer.getChannelData(0).set(samples);
+      const tone = audio.createBufferSource();
+      tone.buffer = buffer;
       tone.connect(audio.destination);
-      const start = audio.currentTime;
-      tone.start(start);
-      tone.stop(start + Math.floor(seconds * hertz) / hertz);
+      tone.start();
       return;
     }
     canvas.classList.add("flash");
-    setTimeout(() => canvas.classList.remove("flash"), 120);
+    setTimeout(() => canvas.classList.remove("flash"), program.beep.flashMilliseconds);
   }
 
   // Screen readers: at each prompt, the program's new lines (ending with
@@ -207,6 +212,7 @@ const KorvelinPage = (() => {
       }
       return input.typedText | flags;
     },
+    soundRate: SoundRate,
     beep: Beep,
     ended() {
       running = false;

@@ -11,6 +11,7 @@
 #include "korvelin/code_page_437.hpp"
 #include "korvelin/shared/beep_samples.hpp"
 #include "korvelin/shared/frame_renderer.hpp"
+#include "korvelin/shared/redraw_schedule.hpp"
 #include "korvelin/text_keys.hpp"
 #include "korvelin/web/web_keys.hpp"
 #include "textconv/utf8.hpp"
@@ -20,15 +21,14 @@
 // code and setting the page needs is here, handed over by PageStart.
 // clang-format off
 // Before the first frame: the frame's size, the values that PageTakeInput
-// returns, how many characters of text it takes at a time, and the beep's
-// tone.
+// returns, how many characters of text it takes at a time, and how long the
+// screen flashes for a beep that cannot be heard.
 EM_JS(void, PageStart, (int frameWidth, int frameHeight, int nothing, int keyName, int typedText,
-                        int control, int fed, int textCharacters, double beepHertz,
-                        double beepSeconds), {
+                        int control, int fed, int textCharacters, int flashMilliseconds), {
     Module.page.start({
         frame: { width: frameWidth, height: frameHeight },
         input: { nothing, keyName, typedText, control, fed, textCharacters },
-        beep: { hertz: beepHertz, seconds: beepSeconds },
+        beep: { flashMilliseconds },
     });
 });
 // Pixel rows `top` to `top` + `height` of the frame, whole rows, as
@@ -52,8 +52,15 @@ EM_ASYNC_JS(void, PageWaitForInput, (double milliseconds), {
 EM_JS(int, PageTakeInput, (char* buffer, int size), {
     return Module.page.takeInput((text) => stringToUTF8(text, buffer, size));
 });
-EM_JS(void, PageBeep, (), {
-    Module.page.beep();
+// The sample rate of the page's sound output while it plays, else 0.
+EM_JS(int, PageSoundRate, (), {
+    return Module.page.soundRate();
+});
+// The beep's samples (`count` levels of one channel at `sampleRate`), or
+// none (0) for the flash that stands in for them. The page copies them
+// during the call.
+EM_JS(void, PageBeep, (const float* levels, int count, int sampleRate), {
+    Module.page.beep(count > 0 ? new Float32Array(HEAPU8.buffer, levels, count) : null, sampleRate);
 });
 // Tells the page that the program has ended and never resumes it: the
 // program's instance is left suspended, and dropped with the page's
@@ -101,19 +108,9 @@ constexpr std::array<Pixel, 16> CanvasPalette = [] {
     return palette;
 }();
 
-// The cursor blinks with the window's timing: 8 redraws at 30 a second
-// shown, 8 hidden.
-std::uint64_t RedrawCount(std::chrono::steady_clock::time_point time) {
-    const auto sinceStart =
-        std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch());
-    return static_cast<std::uint64_t>(sinceStart.count()) * RedrawsPerSecond / 1000;
-}
-
-std::chrono::steady_clock::time_point NextBlinkChange(std::chrono::steady_clock::time_point now) {
-    const std::uint64_t phaseEnd = (RedrawCount(now) / 8 + 1) * 8;
-    return std::chrono::steady_clock::time_point(std::chrono::milliseconds(
-        static_cast<std::int64_t>((phaseEnd * 1000 + RedrawsPerSecond - 1) / RedrawsPerSecond)));
-}
+// The page's timer takes no longer delay (setTimeout's, about 24.8 days): a
+// wait with nothing to redraw wakes after it and sleeps again.
+constexpr double LongestSleepMilliseconds = 2147483647.0;
 
 // Characters of the screen (code page 437) as UTF-8.
 void AppendUtf8(std::string& utf8, std::string_view screenText) {
@@ -127,7 +124,7 @@ void AppendUtf8(std::string& utf8, std::string_view screenText) {
 WebPlatform::WebPlatform() : pixels_(static_cast<std::size_t>(FramePixelCount)) {
     PageStart(FrameWidth, FrameHeight, page_input::Nothing, page_input::KeyName,
               page_input::TypedText, page_input::Control, page_input::Fed, TextCharactersAtATime,
-              BeepFrequency, BeepSeconds);
+              static_cast<int>(BeepFlash.count()));
 }
 
 void WebPlatform::AnnounceLines(std::span<const std::string_view> lines) {
@@ -155,44 +152,24 @@ void WebPlatform::TellEntry() {
 
 void WebPlatform::Show(const ScreenBuffer& screen) {
     TellEntry();
-    const bool blink = CursorBlinkShown(RedrawCount(std::chrono::steady_clock::now()));
-    const bool screenChanged = !shown_ || !(*shown_ == screen);
-    const bool blinkChanged = screen.cursorVisible && blink != shownBlink_;
-    if (!screenChanged && !blinkChanged) {
+    const Redraw redraw = redraws_.Due(std::chrono::steady_clock::now(), screen);
+    if (redraw.part == Redraw::Part::Nothing) {
         return;
     }
     // Only the rows that changed are drawn again and handed to the canvas,
     // so that an echo or a blink costs one row, not the whole frame.
     const Frame frame{pixels_, 1, &CanvasPalette};
-    int firstRow = ScreenRows + 1;
-    int lastRow = 0;
-    const auto redraw = [&](int row, int column) {
-        RenderCell(screen, blink, row, column, frame);
-        firstRow = std::min(firstRow, row);
-        lastRow = std::max(lastRow, row);
-    };
-    if (!shown_) {
-        RenderFrame(screen, blink, frame);
-        firstRow = 1;
-        lastRow = ScreenRows;
+    if (redraw.part == Redraw::Part::CursorCell) {
+        RenderCell(screen, redraw.cursorBlinkShown, screen.cursorRow, screen.cursorColumn, frame);
     } else {
-        for (int row = 1; row <= ScreenRows; ++row) {
-            for (int column = 1; column <= ScreenColumns; ++column) {
-                if (!(screen.At(row, column) == shown_->At(row, column))) {
-                    redraw(row, column);
-                }
-            }
-        }
-        // The cursor's old and new cells: it moved, appeared, went or blinked.
-        redraw(shown_->cursorRow, shown_->cursorColumn);
-        redraw(screen.cursorRow, screen.cursorColumn);
+        RenderRows(screen, redraw.cursorBlinkShown, redraw.firstRow, redraw.lastRow, frame);
     }
-    const auto first = static_cast<std::size_t>((firstRow - 1) * GlyphHeight * FrameWidth);
-    const auto end = static_cast<std::size_t>(lastRow * GlyphHeight * FrameWidth);
+    const auto first = static_cast<std::size_t>((redraw.firstRow - 1) * GlyphHeight * FrameWidth);
+    const auto end = static_cast<std::size_t>(redraw.lastRow * GlyphHeight * FrameWidth);
     PageDraw(pixels_.data() + first, static_cast<int>((end - first) * sizeof(pixels_[0])),
-             (firstRow - 1) * GlyphHeight, (lastRow - firstRow + 1) * GlyphHeight);
-    shown_ = screen;
-    shownBlink_ = blink;
+             (redraw.firstRow - 1) * GlyphHeight,
+             (redraw.lastRow - redraw.firstRow + 1) * GlyphHeight);
+    redraws_.Drawn(screen, redraw);
 }
 
 void WebPlatform::TakePageInput() {
@@ -227,17 +204,18 @@ bool WebPlatform::KeyReady() {
     return !keys_.Empty();
 }
 
-void WebPlatform::Sleep(std::chrono::steady_clock::time_point deadline) {
+void WebPlatform::Sleep(std::chrono::steady_clock::time_point deadline,
+                        const ScreenBuffer& screen) {
     const auto now = std::chrono::steady_clock::now();
-    const auto until = std::min(deadline, NextBlinkChange(now));
+    const auto until = std::min(deadline, redraws_.NextRedrawThatMatters(now, screen));
     const auto milliseconds = std::chrono::duration<double, std::milli>(until - now).count();
-    PageWaitForInput(std::max(0.0, milliseconds));
+    PageWaitForInput(std::clamp(milliseconds, 0.0, LongestSleepMilliseconds));
 }
 
 std::optional<KeyPress> WebPlatform::WaitForKey(std::chrono::milliseconds timeout,
                                                 const ScreenBuffer& screen) {
     const auto deadline = DeadlineAfter(timeout);
-    if (!shown_) {
+    if (redraws_.NothingShown()) {
         // The first screen goes to the page before anything else is done:
         // it is what the page waits for.
         Show(screen);
@@ -251,7 +229,7 @@ std::optional<KeyPress> WebPlatform::WaitForKey(std::chrono::milliseconds timeou
         if (std::chrono::steady_clock::now() >= deadline) {
             return std::nullopt;
         }
-        Sleep(deadline);
+        Sleep(deadline, screen);
     }
 }
 
@@ -259,14 +237,25 @@ void WebPlatform::Wait(std::chrono::milliseconds duration, const ScreenBuffer& s
     const auto deadline = std::chrono::steady_clock::now() + duration;
     Show(screen);
     while (std::chrono::steady_clock::now() < deadline) {
-        Sleep(deadline);
+        Sleep(deadline, screen);
         TakePageInput();
         Show(screen);
     }
 }
 
 void WebPlatform::StartBeep() {
-    PageBeep();
+    const int sampleRate = PageSoundRate();
+    if (sampleRate <= 0) {
+        PageBeep(nullptr, 0, 0);  // no sound: the page flashes the screen
+        return;
+    }
+    // Made at the first beep (not before the first frame), and again only
+    // if the page's sound output changes its rate.
+    if (sampleRate != beepRate_) {
+        beepLevels_ = MakeBeepLevels(sampleRate);
+        beepRate_ = sampleRate;
+    }
+    PageBeep(beepLevels_.data(), static_cast<int>(beepLevels_.size()), sampleRate);
 }
 
 void WebPlatform::ExitProgram() {

@@ -12,8 +12,8 @@ import { Worker, isMainThread, parentPort, workerData } from "node:worker_thread
 
 // In the worker: runs the program; each time it has announced the prompt
 // that the script expects next, the keys that follow it there are given to
-// it, one after each wait. Tells the test each prompt, each beep and the
-// end.
+// it, one after each wait. Tells the test each prompt, each beep (what it
+// was given to play, at the page's sound rate of 48 kHz) and the end.
 function RunProgram({ program, script }) {
   const createKorvelin = createRequire(import.meta.url)(program);
   const compiled = new WebAssembly.Module(readFileSync(program.replace(/\.js$/, ".wasm")));
@@ -52,8 +52,16 @@ function RunProgram({ program, script }) {
       // A character is typed text; "Enter" a key name.
       return key.length > 1 ? input.keyName : input.typedText;
     },
-    beep() {
-      parentPort.postMessage({ beep: true });
+    soundRate() {
+      return 48000;
+    },
+    beep(samples, rate) {
+      // A view into the program's memory: only what the test checks goes
+      // to it.
+      const levels = Array.from(samples ?? []);
+      parentPort.postMessage({
+        beep: { rate, frames: levels.length, first: levels.slice(0, 2), peak: Math.max(...levels) },
+      });
     },
     ended() {
       parentPort.postMessage({ ended: true });
@@ -78,7 +86,7 @@ function RunProgram({ program, script }) {
 // when it ends, rejects when it fails or has not ended by the deadline.
 function Run(script) {
   return new Promise((resolve, reject) => {
-    const seen = { prompts: [], beeps: 0, waits: 0 };
+    const seen = { prompts: [], beeps: [], waits: 0 };
     const worker = new Worker(new URL(import.meta.url), {
       workerData: { program: process.env.KORVELIN_PROGRAM, script },
     });
@@ -90,7 +98,9 @@ function Run(script) {
       if (message.prompt !== undefined) {
         seen.prompts.push(message.prompt);
       }
-      seen.beeps += message.beep ? 1 : 0;
+      if (message.beep) {
+        seen.beeps.push(message.beep);
+      }
       seen.waits += message.wait ? 1 : 0;
       if (message.ended) {
         clearTimeout(deadline);
@@ -105,7 +115,7 @@ function Run(script) {
 }
 
 if (isMainThread) {
-  test("the program waits for keys and for the beep, and goes on each time", async () => {
+  test("the program waits for keys and for the beep and goes on each time; it beeps its own samples", async () => {
     const seen = await Run([
       { prompt: "*PRESS <RET> TO CONTINUE OR ENTER <X> TO EXIT TO WINDOWS", keys: ["Enter"] },
       { prompt: "*ENTER FACTORY-FRESH TUBE Gm (375-48,000 uMHOs)", keys: ["3", "7", "4", "Enter"] },
@@ -119,7 +129,16 @@ if (isMainThread) {
       "*ENTER FACTORY-FRESH TUBE Gm (375-48,000 uMHOs)",
       "*ENTER <1-4> FROM ABOVE",
     ]);
-    assert.equal(seen.beeps, 1);
+    // One beep, played from the program's samples at the page's rate: whole
+    // periods of the 783.99 Hz tone (61.2 samples each) within 0.2 s,
+    // starting at zero on the way up to full scale.
+    assert.equal(seen.beeps.length, 1);
+    const [beep] = seen.beeps;
+    assert.equal(beep.rate, 48000);
+    assert.ok(beep.frames <= 9600 && beep.frames > 9600 - 48000 / 783.99, `${beep.frames} frames`);
+    assert.equal(beep.first[0], 0);
+    assert.ok(beep.first[1] > 0);
+    assert.ok(beep.peak > 0.99 && beep.peak < 1, `peak ${beep.peak}`);
     assert.ok(seen.waits >= 12, `${seen.waits} waits, one before each key at least`);
   });
 } else {

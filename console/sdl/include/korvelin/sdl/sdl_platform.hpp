@@ -18,6 +18,7 @@
 #include "korvelin/sdl/sdl_tone_output.hpp"
 #include "korvelin/sdl/sound_device.hpp"
 #include "korvelin/shared/palette.hpp"
+#include "korvelin/shared/redraw_schedule.hpp"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -67,20 +68,16 @@ private:
     std::optional<std::string> OpenWindow(WindowScale scale);
     bool MakeWindowAndSurface();
     // Handles events and redraws until `deadline`, or until a key is in the
-    // type-ahead buffer when `untilKey`; sleeps whenever nothing is due.
+    // type-ahead buffer when `untilKey`; sleeps until the next redraw that
+    // matters whenever nothing is due.
     void WaitUntil(Clock::time_point deadline, const ScreenBuffer& screen, bool untilKey);
-    void RedrawIfChanged(const ScreenBuffer& screen);
-    // When the window next has to be drawn again if no event comes: at the
-    // next redraw when `screen` is not what it shows, at the cursor's next
-    // blink, or never.
-    Clock::time_point NextRedrawThatMatters(const ScreenBuffer& screen) const;
+    // Draws what the redraw schedule says is due; false when the window
+    // could not be drawn.
+    bool RedrawIfChanged(const ScreenBuffer& screen);
     // Sleeps until an event may have come or `wake` has passed.
     void SleepUntilEvent(Clock::time_point wake) const;
-    // What Present draws before it shows the frame: the whole screen, the
-    // cursor's cell alone (the blink changed), or nothing (the window lost
-    // what it showed, and the frame drawn is still right).
-    enum class Drawing { Whole, CursorCell, Resend };
-    bool Present(const ScreenBuffer& screen, bool cursorBlinkShown, Drawing drawing);
+    // Draws `redraw` into the frame and shows it in the window.
+    bool Present(const ScreenBuffer& screen, Redraw redraw);
     void CloseWindow();  // the window and SDL's video part; the sound stays
     void Close();
 
@@ -98,13 +95,11 @@ private:
     KeyQueue keys_;
     bool closeRequested_ = false;
 
-    // What the window shows now, to present only when that changes.
-    ScreenBuffer shownScreen_;
-    bool shownCursorBlink_ = false;
+    // What the window shows, to present only what changes; its beat starts
+    // when the window opens.
+    RedrawSchedule redraws_{Clock::time_point()};
     const SDL_Surface* drawnSurface_ = nullptr;  // what the last frame was drawn into
     bool redrawNeeded_ = true;                   // the window lost its contents (exposed)
-    Clock::time_point nextRedraw_;
-    std::uint64_t redrawCount_ = 0;
 };
 
 // The platform when it opened, else the exit status the program ends with

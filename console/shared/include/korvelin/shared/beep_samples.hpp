@@ -1,6 +1,8 @@
-// The tone of the beep as 16-bit stereo samples.
+// The beep: its tone as samples, and the flash that stands in for it where
+// there is no sound.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -15,5 +17,12 @@ inline constexpr std::int16_t BeepPeak = 32767;
 // second, cut short at the last sample where the wave crosses zero going up,
 // so the tone stops on a whole period instead of with a click.
 std::vector<std::int16_t> MakeBeepSamples(int sampleRate);
+
+// The same samples as one channel of levels from -1 to 1 (each sample over
+// 32768), for a sound output that takes floats (the page's Web Audio).
+std::vector<float> MakeBeepLevels(int sampleRate);
+
+// Where the beep cannot be heard, the screen flashes for this long instead.
+inline constexpr std::chrono::milliseconds BeepFlash{120};
 
 }  // namespace korvelin

@@ -17,15 +17,9 @@ namespace korvelin {
 inline constexpr int FrameWidth = ScreenColumns * GlyphWidth;  // 640
 inline constexpr int FrameHeight = ScreenRows * GlyphHeight;   // 400
 inline constexpr int FramePixelCount = FrameWidth * FrameHeight;
-inline constexpr int RedrawsPerSecond = 30;
 
 // The cursor is an 8 x 1 underline on the cell's second-lowest pixel row.
 inline constexpr int CursorPixelRow = GlyphHeight - 2;
-
-// The cursor blinks by redraws: shown for 8, hidden for the next 8.
-constexpr bool CursorBlinkShown(std::uint64_t redrawCount) {
-    return (redrawCount / 8) % 2 == 0;
-}
 
 // The window's pixels, row by row, top left first: FrameWidth x FrameHeight
 // blocks of scale x scale pixels each. Each colour is written as `palette`
@@ -46,6 +40,11 @@ struct Frame {
 // Writes the whole frame. The cursor is drawn when the screen shows it and
 // the blink is in its shown phase.
 void RenderFrame(const ScreenBuffer& screen, bool cursorBlinkShown, Frame frame);
+
+// Writes the rows firstRow to lastRow (from 1) of the frame, as RenderFrame
+// would: enough when only they changed.
+void RenderRows(const ScreenBuffer& screen, bool cursorBlinkShown, int firstRow, int lastRow,
+                Frame frame);
 
 // Writes one cell of the frame (rows and columns from 1), as RenderFrame
 // would: enough when only the cursor's blink has changed.

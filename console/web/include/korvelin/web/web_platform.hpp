@@ -16,6 +16,7 @@
 
 #include "korvelin/key_queue.hpp"
 #include "korvelin/platform.hpp"
+#include "korvelin/shared/redraw_schedule.hpp"
 
 namespace korvelin {
 
@@ -35,19 +36,22 @@ public:
 private:
     // Gives the page the entry, when it has changed since the page had it.
     void TellEntry();
-    // Draws the screen when it or the cursor's blink changed since the last
-    // frame, and tells the page the new text.
+    // Draws what changed since the last frame (the screen's rows, or the
+    // cursor's blink), and tells the page the entry.
     void Show(const ScreenBuffer& screen);
     // Moves what the page received into the key queue, oldest first.
     void TakePageInput();
     // Suspends until the page has input, or until `deadline` or the next
-    // change of the cursor's blink, whichever comes first.
-    void Sleep(std::chrono::steady_clock::time_point deadline);
+    // redraw that matters for `screen`, whichever comes first.
+    void Sleep(std::chrono::steady_clock::time_point deadline, const ScreenBuffer& screen);
 
     KeyQueue keys_;
     std::vector<std::uint32_t> pixels_;  // the frame, as the canvas's bytes R, G, B, A
-    std::optional<ScreenBuffer> shown_;
-    bool shownBlink_ = false;
+    // What the canvas shows; the cursor's blink counts from the start.
+    RedrawSchedule redraws_{std::chrono::steady_clock::now()};
+    // The beep's samples at the page's sound rate, made at the first beep.
+    std::vector<float> beepLevels_;
+    int beepRate_ = 0;
     std::string entry_;      // the entry as last announced, UTF-8
     std::string toldEntry_;  // the entry as the page has it
 };
