@@ -181,41 +181,25 @@ bool SdlPlatform::MakeWindowAndSurface() {
     return true;
 }
 
-std::optional<KeyPress> SdlPlatform::WaitForKey(std::chrono::milliseconds timeout,
-                                                const ScreenBuffer& screen) {
-    WaitUntil(DeadlineAfter(timeout), screen, true);
-    return keys_.Pop();
-}
-
-void SdlPlatform::Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) {
-    WaitUntil(DeadlineAfter(duration), screen, false);
-}
-
-void SdlPlatform::WaitUntil(Clock::time_point deadline, const ScreenBuffer& screen, bool untilKey) {
+SdlPlatform::Clock::time_point SdlPlatform::Turn(const ScreenBuffer& screen) {
+    const bool drawn = RedrawIfChanged(screen);
     SDL_Event event;
-    for (;;) {
-        const bool drawn = RedrawIfChanged(screen);
-        while (SDL_PollEvent(&event) != 0) {
-            HandleEvent(event);
-        }
-        if (closeRequested_) {
-            ExitProgram();
-        }
-        if (redrawNeeded_) {
-            continue;  // a window that lost its contents is drawn again at once
-        }
-        if ((untilKey && !keys_.Empty()) || Clock::now() >= deadline) {
-            return;
-        }
-        // A frame that could not be drawn is tried again at the next beat,
-        // not in a busy loop.
-        const Clock::time_point now = Clock::now();
-        SleepUntilEvent(std::min(deadline, drawn ? redraws_.NextRedrawThatMatters(now, screen)
-                                                 : redraws_.NextBeat(now)));
+    while (SDL_PollEvent(&event) != 0) {
+        HandleEvent(event);
     }
+    if (closeRequested_) {
+        ExitProgram();
+    }
+    const Clock::time_point now = Clock::now();
+    if (redrawNeeded_) {
+        return now;  // a window that lost its contents is drawn again at once
+    }
+    // A frame that could not be drawn is tried again at the next beat, not
+    // in a busy loop.
+    return drawn ? redraws_.NextRedrawThatMatters(now, screen) : redraws_.NextBeat(now);
 }
 
-void SdlPlatform::SleepUntilEvent(Clock::time_point wake) const {
+void SdlPlatform::SleepUntilInput(Clock::time_point wake) {
     int timeoutMs = -1;  // no end
     if (wake != Clock::time_point::max()) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now());
@@ -259,12 +243,12 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
                 Paste(SDL_GetClipboardText());
             } else if (const auto key =
                            KeyFromKeyDown(event.key.keysym.sym, event.key.keysym.mod)) {
-                keys_.Press(*key);  // a press that finds the buffer full is lost
+                Keys().Press(*key);  // a press that finds the buffer full is lost
             }
             break;
         case SDL_TEXTINPUT:
             for (const KeyPress key : KeysFromText(event.text.text)) {
-                keys_.Press(key);
+                Keys().Press(key);
             }
             break;
 #if SDL_VERSION_ATLEAST(2, 26, 0)
@@ -284,7 +268,7 @@ void SdlPlatform::Paste(char* text) {
     // SDL gives an empty string when there is nothing to paste or the
     // clipboard cannot be read; the string is SDL's to free either way.
     if (text != nullptr) {
-        keys_.FeedText(text);
+        Keys().FeedText(text);
         SDL_free(text);
     }
 }

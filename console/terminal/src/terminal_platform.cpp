@@ -149,40 +149,23 @@ bool TerminalPlatform::Start(std::string& whyNot) {
     return true;
 }
 
-std::optional<KeyPress> TerminalPlatform::WaitForKey(std::chrono::milliseconds timeout,
-                                                     const ScreenBuffer& screen) {
-    WaitUntil(DeadlineAfter(timeout), screen, true);
-    return keys_.Pop();
-}
-
-void TerminalPlatform::Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) {
-    WaitUntil(DeadlineAfter(duration), screen, false);
-}
-
-void TerminalPlatform::WaitUntil(Clock::time_point deadline, const ScreenBuffer& screen,
-                                 bool untilKey) {
-    // Set when the terminal said it had input: if the reads then find none,
-    // it has reached its end or cannot be read any more.
-    bool inputReported = false;
-    for (;;) {
-        HandleSignals();
-        if (!ReadInput() && inputReported) {
-            EndWithoutTerminal();
-        }
-        Draw(screen);
-        if ((untilKey && !keys_.Empty()) || Clock::now() >= deadline) {
-            return;
-        }
-        // Sleep until the terminal sends something, a signal comes or the
-        // wait ends: nothing else changes the screen meanwhile (the terminal
-        // blinks the cursor itself).
-        pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signalPipe[0], POLLIN, 0}};
-        const bool woken = ::poll(watched, 2, PollTimeoutMs(deadline)) > 0;
-        if (woken && (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-            EndWithoutTerminal();  // the terminal hung up
-        }
-        inputReported = woken && (watched[0].revents & POLLIN) != 0;
+TerminalPlatform::Clock::time_point TerminalPlatform::Turn(const ScreenBuffer& screen) {
+    HandleSignals();
+    const bool inputReported = std::exchange(inputReported_, false);
+    if (!ReadInput() && inputReported) {
+        EndWithoutTerminal();
     }
+    Draw(screen);
+    return Clock::time_point::max();
+}
+
+void TerminalPlatform::SleepUntilInput(Clock::time_point wake) {
+    pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signalPipe[0], POLLIN, 0}};
+    const bool woken = ::poll(watched, 2, PollTimeoutMs(wake)) > 0;
+    if (woken && (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        EndWithoutTerminal();  // the terminal hung up
+    }
+    inputReported_ = woken && (watched[0].revents & POLLIN) != 0;
 }
 
 void TerminalPlatform::HandleSignals() {
@@ -228,11 +211,15 @@ bool TerminalPlatform::ReadInput() {
     }
     for (const TerminalKey& key : keyReader_.Read(inputs)) {
         switch (key.kind) {
+            // Every key read is fed, none lost: the terminal itself holds
+            // what is typed or pasted (unbracketed) until the program reads
+            // it, so a burst of keys in one read is text sent on purpose,
+            // not a keyboard run over.
             case TerminalKey::Kind::Key:
-                keys_.Feed(key.key);
+                Keys().Feed(key.key);
                 break;
             case TerminalKey::Kind::Pasted:
-                keys_.FeedText(key.pasted);
+                Keys().FeedText(key.pasted);
                 break;
             case TerminalKey::Kind::Interrupt:
                 ExitProgram();  // Ctrl+C ends the program as closing the window does

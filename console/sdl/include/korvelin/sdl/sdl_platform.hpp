@@ -10,13 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "korvelin/key_queue.hpp"
-#include "korvelin/platform.hpp"
 #include "korvelin/screen_buffer.hpp"
 #include "korvelin/sdl/automatic_window_scale.hpp"
 #include "korvelin/sdl/sdl_module.hpp"
 #include "korvelin/sdl/sdl_tone_output.hpp"
 #include "korvelin/sdl/sound_device.hpp"
+#include "korvelin/shared/event_loop_platform.hpp"
 #include "korvelin/shared/palette.hpp"
 #include "korvelin/shared/redraw_schedule.hpp"
 
@@ -38,16 +37,12 @@ struct SdlPlatformOpening;
 // SDL_VIDEODRIVER asks for it. On failure SDL is shut down again.
 SdlPlatformOpening OpenSdlPlatform(WindowScale scale = {});
 
-class SdlPlatform final : public Platform {
+class SdlPlatform final : public EventLoopPlatform {
 public:
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
     ~SdlPlatform() override;
 
-    std::optional<KeyPress> WaitForKey(std::chrono::milliseconds timeout,
-                                       const ScreenBuffer& screen) override;
-    bool KeyReady() override { return !keys_.Empty(); }
-    void Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) override;
     void StartBeep() override;
     [[noreturn]] void ExitProgram() override;
 
@@ -57,8 +52,6 @@ public:
     void HandleEvent(const SDL_Event& event);
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     friend SdlPlatformOpening OpenSdlPlatform(WindowScale scale);
     SdlPlatform() = default;
 
@@ -67,15 +60,13 @@ private:
     std::optional<std::string> StartVideo();
     std::optional<std::string> OpenWindow(WindowScale scale);
     bool MakeWindowAndSurface();
-    // Handles events and redraws until `deadline`, or until a key is in the
-    // type-ahead buffer when `untilKey`; sleeps until the next redraw that
-    // matters whenever nothing is due.
-    void WaitUntil(Clock::time_point deadline, const ScreenBuffer& screen, bool untilKey);
+    // Redraws what is due and handles the events that came; the next turn
+    // is due at the next redraw that matters.
+    Clock::time_point Turn(const ScreenBuffer& screen) override;
     // Draws what the redraw schedule says is due; false when the window
     // could not be drawn.
     bool RedrawIfChanged(const ScreenBuffer& screen);
-    // Sleeps until an event may have come or `wake` has passed.
-    void SleepUntilEvent(Clock::time_point wake) const;
+    void SleepUntilInput(Clock::time_point wake) override;
     // Draws `redraw` into the frame and shows it in the window.
     bool Present(const ScreenBuffer& screen, Redraw redraw);
     void CloseWindow();  // the window and SDL's video part; the sound stays
@@ -92,7 +83,6 @@ private:
     // Pasted text (the clipboard, the primary selection) is fed.
     void Paste(char* text);
 
-    KeyQueue keys_;
     bool closeRequested_ = false;
 
     // What the window shows, to present only what changes; its beat starts

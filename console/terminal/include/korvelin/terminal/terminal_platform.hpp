@@ -10,9 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "korvelin/key_queue.hpp"
-#include "korvelin/platform.hpp"
 #include "korvelin/screen_buffer.hpp"
+#include "korvelin/shared/event_loop_platform.hpp"
 #include "korvelin/shared/tone_output.hpp"
 #include "korvelin/terminal/terminal_keys.hpp"
 #include "korvelin/terminal/typed_characters.hpp"
@@ -35,29 +34,28 @@ using ToneOpener = std::function<std::unique_ptr<ToneOutput>()>;
 // the start nothing; without one the terminal's bell stands in for the tone.
 TerminalPlatformOpening OpenTerminalPlatform(ToneOpener openTone);
 
-class TerminalPlatform final : public Platform {
+class TerminalPlatform final : public EventLoopPlatform {
 public:
     TerminalPlatform(const TerminalPlatform&) = delete;
     TerminalPlatform& operator=(const TerminalPlatform&) = delete;
     ~TerminalPlatform() override;
 
-    std::optional<KeyPress> WaitForKey(std::chrono::milliseconds timeout,
-                                       const ScreenBuffer& screen) override;
-    bool KeyReady() override { return !keys_.Empty(); }
-    void Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) override;
     void StartBeep() override;
     // Gives the terminal back as it was (modes, colours, cursor, the screen
     // the user had) and ends with status 0.
     [[noreturn]] void ExitProgram() override;
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     friend TerminalPlatformOpening OpenTerminalPlatform(ToneOpener openTone);
     explicit TerminalPlatform(ToneOpener openTone);
 
     bool Start(std::string& whyNot);
-    void WaitUntil(Clock::time_point deadline, const ScreenBuffer& screen, bool untilKey);
+    // Handles the signals that came, reads the terminal's input and draws;
+    // nothing else changes the screen meanwhile (the terminal blinks the
+    // cursor itself), so no turn is due without input.
+    Clock::time_point Turn(const ScreenBuffer& screen) override;
+    // Sleeps until the terminal sends something, a signal comes or `wake`.
+    void SleepUntilInput(Clock::time_point wake) override;
     // Reads everything the terminal has sent and queues its keys; false
     // when there was nothing to read.
     bool ReadInput();
@@ -96,10 +94,9 @@ private:
 
     TypedCharacters typedCharacters_;
     TerminalKeyReader keyReader_;
-    // Every key read is fed, none lost: the terminal itself holds what is
-    // typed or pasted (unbracketed) until the program reads it, so a burst
-    // of keys in one read is text sent on purpose, not a keyboard run over.
-    KeyQueue keys_;
+    // Set when the terminal said it had input: if the reads then find none,
+    // it has reached its end or cannot be read any more.
+    bool inputReported_ = false;
 
     // What the terminal shows now, to draw only when that changes.
     ScreenBuffer shownScreen_;
