@@ -1,6 +1,7 @@
 #include "korvelin/sdl/key_mapping.hpp"
 
 #include "korvelin/key_codes.hpp"
+#include "korvelin/paste_keys.hpp"
 
 namespace korvelin {
 
@@ -54,12 +55,12 @@ std::optional<KeyPress> KeyFromKeyDown(SDL_Keycode key, std::uint16_t modifiers)
 }
 
 bool IsPasteKey(SDL_Keycode key, std::uint16_t modifiers) {
-    if ((modifiers & KMOD_ALT) != 0) {
+    if (key != SDLK_v && key != SDLK_INSERT) {
         return false;
     }
-    const bool control = (modifiers & KMOD_CTRL) != 0;
-    const bool shift = (modifiers & KMOD_SHIFT) != 0;
-    return (control && key == SDLK_v) || (shift && !control && key == SDLK_INSERT);
+    return IsPasteKey(key == SDLK_v ? PasteKeyName::LetterV : PasteKeyName::Insert,
+                      (modifiers & KMOD_CTRL) != 0, (modifiers & KMOD_SHIFT) != 0,
+                      (modifiers & KMOD_ALT) != 0);
 }
 
 }  // namespace korvelin

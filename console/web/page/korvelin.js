@@ -224,9 +224,13 @@ const KorvelinPage = (() => {
 
   // Keys the browser keeps for itself: reload, full screen, its tools.
   const BrowserKeys = new Set(["F5", "F11", "F12"]);
-  // Keys that paste: the text comes as a paste event.
+  // Keys that paste, as the program lists them: the browser pastes, and the
+  // text comes as a paste event. A modifier a key leaves out may be either.
   function IsPasteKey(event) {
-    return (event.ctrlKey && event.key.toLowerCase() === "v") || (event.shiftKey && event.key === "Insert");
+    const held = (wanted, down) => wanted === undefined || wanted === down;
+    return (program?.input.pasteKeys ?? []).some(
+      ({ key, control, shift }) => key === event.key && held(control, event.ctrlKey) && held(shift, event.shiftKey),
+    );
   }
 
   function OnKeyDown(event) {

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <charconv>
+#include <span>
 #include <utility>
 
 #include "korvelin/key_codes.hpp"
+#include "korvelin/paste_keys.hpp"
 
 namespace korvelin {
 
@@ -52,6 +54,32 @@ std::optional<KeyPress> KeyFromWebKeyName(std::string_view name, bool control) {
         return Plain(keys::ControlWithLetter(name[0]));
     }
     return std::nullopt;
+}
+
+std::string WebPasteKeysJson() {
+    std::string json;
+    const auto modifier = [&json](std::string_view name, Held held) {
+        if (held != Held::Either) {
+            json += ",\"" + std::string(name) + "\":" + (held == Held::Yes ? "true" : "false");
+        }
+    };
+    for (const PasteKey& paste : PasteKeys) {
+        // A letter's name is the character it types: "v", or "V" with Shift
+        // or Caps Lock.
+        static constexpr std::array<std::string_view, 1> InsertNames = {"Insert"};
+        static constexpr std::array<std::string_view, 2> LetterVNames = {"v", "V"};
+        const std::span<const std::string_view> names =
+            paste.key == PasteKeyName::Insert ? std::span<const std::string_view>(InsertNames)
+                                              : std::span<const std::string_view>(LetterVNames);
+        for (const std::string_view name : names) {
+            json += json.empty() ? "[" : ",";
+            json += "{\"key\":\"" + std::string(name) + "\"";
+            modifier("control", paste.control);
+            modifier("shift", paste.shift);
+            json += "}";
+        }
+    }
+    return json + "]";
 }
 
 }  // namespace korvelin

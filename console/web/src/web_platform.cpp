@@ -21,13 +21,16 @@
 // code and setting the page needs is here, handed over by PageStart.
 // clang-format off
 // Before the first frame: the frame's size, the values that PageTakeInput
-// returns, how many characters of text it takes at a time, and how long the
-// screen flashes for a beep that cannot be heard.
+// returns, how many characters of text it takes at a time, the keys that
+// paste (JSON), and how long the screen flashes for a beep that cannot be
+// heard.
 EM_JS(void, PageStart, (int frameWidth, int frameHeight, int nothing, int keyName, int typedText,
-                        int control, int fed, int textCharacters, int flashMilliseconds), {
+                        int control, int fed, int textCharacters, const char* pasteKeys,
+                        int flashMilliseconds), {
     Module.page.start({
         frame: { width: frameWidth, height: frameHeight },
-        input: { nothing, keyName, typedText, control, fed, textCharacters },
+        input: { nothing, keyName, typedText, control, fed, textCharacters,
+                 pasteKeys: JSON.parse(UTF8ToString(pasteKeys)) },
         beep: { flashMilliseconds },
     });
 });
@@ -124,7 +127,7 @@ void AppendUtf8(std::string& utf8, std::string_view screenText) {
 WebPlatform::WebPlatform() : pixels_(static_cast<std::size_t>(FramePixelCount)) {
     PageStart(FrameWidth, FrameHeight, page_input::Nothing, page_input::KeyName,
               page_input::TypedText, page_input::Control, page_input::Fed, TextCharactersAtATime,
-              static_cast<int>(BeepFlash.count()));
+              WebPasteKeysJson().c_str(), static_cast<int>(BeepFlash.count()));
 }
 
 void WebPlatform::AnnounceLines(std::span<const std::string_view> lines) {

@@ -43,5 +43,10 @@ TEST(WebKeys, NamedKeysGiveTheWindowsCodes) {
     }
 }
 
+TEST(WebKeys, ThePageIsToldTheKeysThatPaste) {
+    EXPECT_EQ(WebPasteKeysJson(), R"([{"key":"v","control":true},{"key":"V","control":true},)"
+                                  R"({"key":"Insert","control":false,"shift":true}])");
+}
+
 }  // namespace
 }  // namespace korvelin

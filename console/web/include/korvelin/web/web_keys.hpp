@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "korvelin/platform.hpp"
@@ -16,5 +17,10 @@ namespace korvelin {
 // "F5", or the letter with Ctrl held), or nothing for a key that types text
 // or types nothing at all (such as "Shift").
 std::optional<KeyPress> KeyFromWebKeyName(std::string_view name, bool control);
+
+// The keys that paste (korvelin/paste_keys.hpp) for the page, as a JSON
+// array of { key: a KeyboardEvent.key name, control, shift }, a modifier
+// that may be either way left out. The page lets the browser paste on them.
+std::string WebPasteKeysJson();
 
 }  // namespace korvelin
