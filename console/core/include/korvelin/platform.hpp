@@ -32,7 +32,8 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Takes the oldest press from the type-ahead buffer. When there is none,
+    // Takes the oldest press from the key queue (korvelin/key_queue.hpp:
+    // keys typed ahead, then pasted text fed behind them). When there is none,
     // sleeps until a press arrives (and takes it at once) or `timeout` has
     // passed (nothing is returned then), while the front-end goes on showing
     // `screen` on its own schedule; NoTimeout waits for as long as it takes.
@@ -43,7 +44,7 @@ public:
 
     // Lets about `duration` pass while the front-end goes on showing
     // `screen` on its own schedule; presses that come meanwhile wait in the
-    // type-ahead buffer. When the user has closed the window (or pressed
+    // key queue. When the user has closed the window (or pressed
     // Ctrl+C in the terminal), the program ends here (ExitProgram) instead
     // of returning.
     virtual void Wait(std::chrono::milliseconds duration, const ScreenBuffer& screen) = 0;
@@ -60,9 +61,8 @@ public:
     // When a read is about to wait for a key: the screen's lines that are
     // new since the lines were last told, blank ones left out, the prompt's
     // line last; prompts that passed without a wait (keys typed ahead, a
-    // paste) add theirs. Each is the row's
-    // characters (code page 437), trailing blanks dropped; the views last
-    // for the call only.
+    // paste) add theirs. Each is the row's characters (code page 437),
+    // trailing blanks dropped; the views last for the call only.
     virtual void AnnounceLines(std::span<const std::string_view> /*lines*/) {}
     // The entry as typed so far (code page 437), after each key that edits
     // it; empty when a read ends.
