@@ -125,10 +125,11 @@ test("without sound the beep flashes the screen once, as long as the program say
   await WalkTo(page, "gm_rejected_374.txt");
   assert.equal(await page.evaluate(() => window.flashes), 1);
   // The program's 120 ms: a timer never ends early, however late it may
-  // end on a loaded machine.
+  // end on a loaded machine; the observer may note the flash's start a few
+  // milliseconds after the timer was set, so a little is allowed.
   await page.waitForFunction(() => window.flashChanges.length >= 2, { timeout: 15000 });
   const [began, ended] = await page.evaluate(() => window.flashChanges);
-  assert.ok(ended - began >= 110, `the flash lasted ${ended - began} ms`);
+  assert.ok(ended - began >= 100, `the flash lasted ${ended - began} ms`);
   await TypeLine(page, "5000");
   await page.waitForFunction(() => document.getElementById("lines").textContent.includes("ACTION MENU"));
   assert.deepEqual(page.pageErrors, []);
