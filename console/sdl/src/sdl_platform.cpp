@@ -11,6 +11,7 @@
 #include <limits>
 #include <string_view>
 
+#include "korvelin/sdl/automatic_window_scale.hpp"
 #include "korvelin/sdl/display_connection.hpp"
 #include "korvelin/sdl/key_mapping.hpp"
 #include "korvelin/sdl/quiet_standard_error.hpp"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "korvelin/screenshot_text/read_screenshot.hpp"
-#include "korvelin/shared/redraw_schedule.hpp"
 
 namespace korvelin {
 namespace {
@@ -104,17 +103,6 @@ TEST_F(FrameRendererTest, ShowsTheCursorAsAnUnderlineInTheForegroundWhileItBlink
     screen.cursorVisible = false;
     Render(true);
     EXPECT_TRUE(Shows(12, 33, LetterA, BrightWhite, Blue));
-}
-
-TEST(CursorBlink, ShowsForEightRedrawsThenHidesForEight) {
-    const struct {
-        std::uint64_t redraw;
-        bool shown;
-    } cases[] = {{0, true},  {7, true},  {8, false}, {15, false},
-                 {16, true}, {23, true}, {24, false}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(CursorBlinkShown(c.redraw), c.shown) << c.redraw;
-    }
 }
 
 // At a scale of N every pixel of the 1x frame is an N x N block: the frame

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 namespace korvelin {
@@ -86,6 +87,17 @@ const Case Cases[] = {
      Same, 0ms, false, Same, 1h + 300ms, {Part::CursorCell, false, 5, 5}, 1h + Redraw16},
 };
 // clang-format on
+
+TEST(CursorBlink, ShowsForEightRedrawsThenHidesForEight) {
+    const struct {
+        std::uint64_t redraw;
+        bool shown;
+    } cases[] = {{0, true},  {7, true},  {8, false}, {15, false},
+                 {16, true}, {23, true}, {24, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(CursorBlinkShown(c.redraw), c.shown) << c.redraw;
+    }
+}
 
 TEST(RedrawSchedule, DrawsWhatChangedAndWakesForTheNextRedrawThatMatters) {
     for (const Case& c : Cases) {

@@ -5,19 +5,18 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "korvelin/screen_buffer.hpp"
-#include "korvelin/sdl/automatic_window_scale.hpp"
 #include "korvelin/sdl/sdl_module.hpp"
 #include "korvelin/sdl/sdl_tone_output.hpp"
 #include "korvelin/sdl/sound_device.hpp"
 #include "korvelin/shared/event_loop_platform.hpp"
 #include "korvelin/shared/palette.hpp"
 #include "korvelin/shared/redraw_schedule.hpp"
+#include "korvelin/shared/window_scale_choice.hpp"
 
 struct SDL_Window;
 struct SDL_Surface;
